@@ -1,0 +1,151 @@
+#include "app/settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace zv::app {
+
+namespace {
+bool parseNumber(std::string_view text, double& out) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+std::optional<Position> parsePosition(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    Position p;
+    if (!parseNumber(std::string_view(text).substr(0, comma), p.latitude) ||
+        !parseNumber(std::string_view(text).substr(comma + 1), p.longitude)) {
+        return std::nullopt;
+    }
+    if (std::abs(p.latitude) > 90 || std::abs(p.longitude) > 180) return std::nullopt;
+    return p;
+}
+
+bool parseWindow(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto* b = text.data();
+    const auto r1 = std::from_chars(b, b + x, w);
+    const auto r2 = std::from_chars(b + x + 1, b + text.size(), h);
+    return r1.ec == std::errc() && r1.ptr == b + x && r2.ec == std::errc() &&
+           r2.ptr == b + text.size() && w > 0 && h > 0 && w <= 10000 && h <= 10000;
+}
+
+// Applies one setting by its option name; returns an error text, empty when it was fine.
+std::string apply(Settings& s, const std::string& name, const std::string& value) {
+    if (name == "service-base") {
+        if (value.rfind("https://", 0) != 0 && value.rfind("http://", 0) != 0) {
+            return "the service base must start with https:// or http://";
+        }
+        s.serviceBase = value;
+        while (s.serviceBase.size() > 1 && s.serviceBase.back() == '/') s.serviceBase.pop_back();
+    } else if (name == "ca-file") {
+        s.caFile = value;
+    } else if (name == "support-address") {
+        s.supportAddress = value;
+    } else if (name == "platform") {
+        if (value != "Android" && value != "iPhone OS")
+            return "the platform is \"Android\" or \"iPhone OS\"";
+        s.platformName = value;
+    } else if (name == "fixed-position") {
+        if (value.empty()) {
+            s.fixedPosition.reset();
+            return {};
+        }
+        s.fixedPosition = parsePosition(value);
+        if (!s.fixedPosition) return "the fixed position is LATITUDE,LONGITUDE in degrees";
+    } else if (name == "assets-root") {
+        s.assetsRoot = value;
+    } else if (name == "window") {
+        if (!parseWindow(value, s.windowWidth, s.windowHeight))
+            return "the window size is WIDTHxHEIGHT";
+    } else if (name == "screenshot") {
+        s.screenshotFile = value;
+    } else if (name == "screenshot-after") {
+        const auto r =
+            std::from_chars(value.data(), value.data() + value.size(), s.screenshotAfterFrames);
+        if (r.ec != std::errc() || r.ptr != value.data() + value.size() ||
+            s.screenshotAfterFrames < 1) {
+            return "screenshot-after is a number of frames";
+        }
+    } else {
+        return "unknown option --" + name;
+    }
+    return {};
+}
+}  // namespace
+
+SettingsResult readSettings(const std::map<std::string, std::string>& environment,
+                            const std::vector<std::string>& arguments,
+                            std::string defaultAssetsRoot) {
+    SettingsResult result;
+    result.settings.assetsRoot = std::move(defaultAssetsRoot);
+    static const std::pair<const char*, const char*> kEnvironment[] = {
+        {"ZV_SERVICE_BASE", "service-base"},       {"ZV_CA_FILE", "ca-file"},
+        {"ZV_SUPPORT_ADDRESS", "support-address"}, {"ZV_PLATFORM", "platform"},
+        {"ZV_FIXED_POSITION", "fixed-position"},   {"ZV_ASSETS_ROOT", "assets-root"},
+    };
+    for (const auto& [variable, name] : kEnvironment) {
+        const auto it = environment.find(variable);
+        if (it == environment.end() || it->second.empty()) continue;
+        if (auto e = apply(result.settings, name, it->second); !e.empty()) {
+            result.error = std::string(variable) + ": " + e;
+            return result;
+        }
+    }
+    for (const auto& arg : arguments) {
+        if (arg == "--help" || arg == "-h") {
+            result.help = true;
+            continue;
+        }
+        if (arg == "--report-startup") {
+            result.settings.reportStartup = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0) continue;  // Qt's own
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos) {
+            result.error = "option " + arg + " needs a value (" + arg + "=...)";
+            return result;
+        }
+        if (auto e = apply(result.settings, arg.substr(2, eq - 2), arg.substr(eq + 1));
+            !e.empty()) {
+            result.error = e;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string usage() {
+    std::ostringstream o;
+    o << "Usage: zelbor-vorivi [options]\n"
+         "\n"
+         "Settings (the environment variable in brackets; the command line wins):\n"
+         "  --service-base=URL       scheme and host of the registries' web services\n"
+         "                           [ZV_SERVICE_BASE] (default https://registry.zelbor.example)\n"
+         "  --ca-file=FILE           PEM certificate authorities trusted beside the system's\n"
+         "                           [ZV_CA_FILE]\n"
+         "  --support-address=MAIL   where the message screen writes to [ZV_SUPPORT_ADDRESS]\n"
+         "                           (default soporte@zelbor.example)\n"
+         "  --platform=NAME          \"Android\" (default) or \"iPhone OS\" [ZV_PLATFORM]\n"
+         "  --fixed-position=LAT,LON a fixed position instead of the location service\n"
+         "                           [ZV_FIXED_POSITION]\n"
+         "  --assets-root=DIR        the folder that holds assets/ [ZV_ASSETS_ROOT]\n"
+         "\n"
+         "Window and tools:\n"
+         "  --window=WxH             window size in pixels (default 640x960 where it fits)\n"
+         "  --screenshot=FILE        save the window as an image after some frames and exit\n"
+         "  --screenshot-after=N     frames before the screenshot (default 90, 3 seconds)\n"
+         "  --report-startup         print the time to the first frame and the memory, and exit\n"
+         "  --help                   this text\n";
+    return o.str();
+}
+
+}  // namespace zv::app

@@ -1,0 +1,164 @@
+// Reading listing answers: ParseXmlText + simplify against pugixml's parse of the same text.
+// Run: build/bench/bench_xml [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "kit/xml/xml_parser.h"
+
+namespace {
+
+using zv::kit::SimplifiedElement;
+using zv::kit::XmlParser;
+
+constexpr std::array<std::string_view, 8> kKinds{"HOSPITAL ZONAL GENERAL DE AGUDOS",
+                                                 "CENTRO DE SALUD",
+                                                 "UNIDAD SANITARIA",
+                                                 "CLÍNICA PRIVADA",
+                                                 "SANATORIO",
+                                                 "POSTA SANITARIA",
+                                                 "CENTRO DE ATENCIÓN PRIMARIA",
+                                                 "HOSPITAL MATERNO INFANTIL"};
+constexpr std::array<std::string_view, 8> kNames{
+    "DR. ARTURO OÑATIVIA", "SAN JOSÉ",   "Nº 12 VILLA ESPAÑA", "SANTA LUCÍA & ASOCIADOS",
+    "EVA PERÓN",           "9 DE JULIO", "RAMÓN CARRILLO",     "NUESTRA SEÑORA DEL ROSARIO"};
+constexpr std::array<std::string_view, 6> kProvinces{"Buenos Aires", "Córdoba",    "Santa Fe",
+                                                     "Tucumán",      "Entre Ríos", "Neuquén"};
+constexpr std::array<std::string_view, 6> kPlaces{"Rafael Calzada",        "Villa María", "Rosario",
+                                                  "San Miguel de Tucumán", "Paraná",      "Zapala"};
+constexpr std::array<std::string_view, 3> kDependencies{"Provincial", "Municipal", "Privado"};
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&') {
+            out += "&amp;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// An answer of establecimiento/buscar as the registry sends it: indented, with a declaration,
+// accented names, an occasional reference and empty elements.
+std::string ListingAnswer(int rows) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<establecimientosReducidosResult>\n"
+        "  <resultado>OK</resultado>\n"
+        "  <cantidadDeResultados>" +
+        std::to_string(rows) +
+        "</cantidadDeResultados>\n"
+        "  <establecimientos>\n";
+    for (int i = 0; i < rows; ++i) {
+        const auto pick = [i](const auto& table, int salt) {
+            return table[static_cast<std::size_t>((i * 7 + salt * 13 + i / 5) % table.size())];
+        };
+        const std::string code = std::to_string(10020012200000LL + i * 37LL);
+        xml += "    <establecimientoReducido>\n";
+        xml += "      <codigo>" + code + "</codigo>\n";
+        xml += "      <nombre>" + std::string(pick(kKinds, 1)) + " " + Escaped(pick(kNames, 2)) +
+               "</nombre>\n";
+        xml += "      <provincia>" + std::string(pick(kProvinces, 3)) + "</provincia>\n";
+        xml += "      <localidad>" + std::string(pick(kPlaces, 4)) + "</localidad>\n";
+        xml += "      <tipologia>" + std::string(i % 3 ? "ESCIG" : "ESSIDT") + "</tipologia>\n";
+        xml += "      <dependencia>" + std::string(pick(kDependencies, 5)) + "</dependencia>\n";
+        xml += "      <origenDelFinanciamiento>" + std::string(i % 4 ? "P&#250;blico" : "Privado") +
+               "</origenDelFinanciamiento>\n";
+        xml += i % 2 ? "      <telefono/>\n"
+                     : "      <telefono>(0341) 480-" + code.substr(9) + "</telefono>\n";
+        xml += "    </establecimientoReducido>\n";
+    }
+    xml += "  </establecimientos>\n</establecimientosReducidosResult>\n";
+    return xml;
+}
+
+const std::string& Answer(int rows) {
+    static std::map<int, std::string> answers;
+    auto [it, added] = answers.try_emplace(rows);
+    if (added) it->second = ListingAnswer(rows);
+    return it->second;
+}
+
+void Report(benchmark::State& state, std::size_t bytes, int rows) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["rows"] = rows;
+    state.counters["ns_per_row"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * rows * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Fail(const char* what) {
+    std::cerr << "bench_xml: " << what << "\n";
+    std::exit(1);
+}
+
+void BM_ReaderParseAndSimplify(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    for (auto _ : state) {
+        auto parsed = XmlParser::ParseXmlText(text);
+        if (!parsed.ok() || !parsed.value) Fail("the answer did not parse");
+        SimplifiedElement answer = XmlParser::simplify(*parsed.value);
+        if (answer.path({"establecimientos", "establecimientoReducido"}).size() !=
+            static_cast<std::size_t>(rows)) {
+            Fail("wrong row count");
+        }
+        benchmark::DoNotOptimize(answer);
+    }
+    Report(state, text.size(), rows);
+}
+
+void BM_ReaderParseOnly(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    for (auto _ : state) {
+        auto parsed = XmlParser::ParseXmlText(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    Report(state, text.size(), rows);
+}
+
+void BM_ReaderSimplifyOnly(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    const auto parsed = XmlParser::ParseXmlText(text);
+    if (!parsed.value) Fail("the answer did not parse");
+    for (auto _ : state) {
+        SimplifiedElement answer = XmlParser::simplify(*parsed.value);
+        benchmark::DoNotOptimize(answer);
+    }
+    Report(state, text.size(), rows);
+}
+
+void BM_Pugixml(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    for (auto _ : state) {
+        pugi::xml_document document;
+        if (!document.load_buffer(text.data(), text.size())) Fail("pugixml did not parse");
+        benchmark::DoNotOptimize(document);
+    }
+    Report(state, text.size(), rows);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ReaderParseAndSimplify)->Apply(Sizes);
+BENCHMARK(BM_ReaderParseOnly)->Apply(Sizes);
+BENCHMARK(BM_ReaderSimplifyOnly)->Apply(Sizes);
+BENCHMARK(BM_Pugixml)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

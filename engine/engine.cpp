@@ -1,0 +1,49 @@
+#include "engine/engine.h"
+
+namespace zv::engine {
+
+Engine::Engine(Platform& platform) : platform_(platform), stage_(Group::make()) {
+    touches_.setRoot(stage_);
+    scenes_ = std::make_unique<SceneHost>(*this);
+}
+
+Engine::~Engine() {
+    scenes_.reset();
+    stage_->removeAll();
+    release_queue::flush();
+}
+
+void Engine::setNow(double now) {
+    // The clock never runs backwards, whatever the platform's timer does.
+    if (now > now_) now_ = now;
+}
+
+void Engine::frame(double now) {
+    setNow(now);
+    timers_.run(now_);
+    tweens_.step(now_);
+    frames_.run(now_);
+    release_queue::flush();
+}
+
+bool Engine::touch(TouchPhase phase, Point point, double now) {
+    setNow(now);
+    const bool handled = touches_.dispatch(phase, point, now_);
+    release_queue::flush();
+    return handled;
+}
+
+bool Engine::key(const KeyEvent& event, double now) {
+    setNow(now);
+    const bool handled = keys_.dispatch(event);
+    release_queue::flush();
+    return handled;
+}
+
+void Engine::deliver(double now, const std::function<void()>& fn) {
+    setNow(now);
+    if (fn) fn();
+    release_queue::flush();
+}
+
+}  // namespace zv::engine

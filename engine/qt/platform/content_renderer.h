@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+
+#include "engine/qt/platform/letterbox.h"
+#include "engine/qt/platform/pixmap_cache.h"
+
+namespace zv::engine {
+class DisplayObject;
+}
+
+namespace zv::engine::qt {
+
+class QtFontEngine;
+
+// Draws the stage into a window-sized surface: black where nothing is drawn, the display tree
+// letterboxed on top. Shared by the window, the screenshots and the benchmarks.
+class ContentRenderer {
+  public:
+    explicit ContentRenderer(const QtFontEngine& fonts) : fonts_(fonts) {}
+
+    // `size` in device-independent pixels; `devicePixelRatio` only picks the image files.
+    void render(QPainter& painter, QSize size, double devicePixelRatio, const DisplayObject& stage,
+                QRectF dirty = {});
+
+  private:
+    const QtFontEngine& fonts_;
+    PixmapCache pixmaps_;
+};
+
+}  // namespace zv::engine::qt

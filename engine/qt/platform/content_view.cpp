@@ -1,0 +1,120 @@
+#include "engine/qt/platform/content_view.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTouchEvent>
+
+#include "engine/group.h"
+
+namespace zv::engine::qt {
+
+ContentView::ContentView(const QtFontEngine& fonts) : renderer_(fonts) {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // Every pixel is painted each time: nothing beneath needs drawing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(160, 240);
+}
+
+Letterbox ContentView::letterbox() const {
+    return Letterbox::fit(QSizeF(size()), devicePixelRatioF());
+}
+
+void ContentView::updateIfChanged() {
+    if (dirty_ || DisplayObject::sceneVersion() != paintedVersion_) update();
+}
+
+void ContentView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintedVersion_ = DisplayObject::sceneVersion();
+    dirty_ = false;
+    if (auto stage = stage_.lock()) {
+        renderer_.render(painter, size(), devicePixelRatioF(), *stage, QRectF(event->rect()));
+    } else {
+        painter.fillRect(rect(), Qt::black);
+    }
+    painter.end();
+    if (firstPaint_) {
+        auto fn = std::move(firstPaint_);
+        firstPaint_ = nullptr;
+        fn();
+    }
+}
+
+void ContentView::resizeEvent(QResizeEvent*) {
+    dirty_ = true;
+    if (input_.resized) input_.resized();
+}
+
+void ContentView::sendTouch(TouchPhase phase, QPointF windowPoint) {
+    lastPoint_ = windowPoint;
+    const QPointF p = letterbox().toContent(windowPoint);
+    if (input_.touch) input_.touch(phase, {p.x(), p.y()});
+}
+
+void ContentView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || mouseDown_) return;
+    mouseDown_ = true;
+    sendTouch(TouchPhase::Began, event->position());
+}
+
+void ContentView::mouseMoveEvent(QMouseEvent* event) {
+    if (mouseDown_) sendTouch(TouchPhase::Moved, event->position());
+}
+
+void ContentView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !mouseDown_) return;
+    mouseDown_ = false;
+    sendTouch(TouchPhase::Ended, event->position());
+}
+
+bool ContentView::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: {
+            // One finger, as on the phone: the first point of the touch is followed.
+            auto* touch = static_cast<QTouchEvent*>(event);
+            const QPointF at =
+                touch->points().isEmpty() ? QPointF() : touch->points().first().position();
+            TouchPhase phase = TouchPhase::Moved;
+            if (event->type() == QEvent::TouchBegin) phase = TouchPhase::Began;
+            if (event->type() == QEvent::TouchEnd) phase = TouchPhase::Ended;
+            if (event->type() == QEvent::TouchCancel) phase = TouchPhase::Cancelled;
+            sendTouch(phase, at);
+            event->accept();
+            return true;
+        }
+        case QEvent::FocusOut: {
+            // A press whose release goes to another window must not leave the touch hanging. Focus
+            // that moves to a text field of this window is no such loss: the press goes on.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool windowLost =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (mouseDown_ && windowLost) {
+                mouseDown_ = false;
+                sendTouch(TouchPhase::Cancelled, lastPoint_);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void ContentView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+    if (!event->isAutoRepeat() && input_.key) input_.key({"back", KeyPhase::Down});
+}
+
+void ContentView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return QWidget::keyReleaseEvent(event);
+    if (!event->isAutoRepeat() && input_.key) input_.key({"back", KeyPhase::Up});
+}
+
+}  // namespace zv::engine::qt

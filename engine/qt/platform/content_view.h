@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/geometry.h"
+#include "engine/keys.h"
+#include "engine/qt/platform/content_renderer.h"
+#include "engine/qt/platform/letterbox.h"
+#include "engine/touch.h"
+
+namespace zv::engine {
+class Group;
+}
+
+namespace zv::engine::qt {
+
+// The app's window: paints the stage letterboxed and turns the mouse, a touch screen and the
+// Escape key into the engine's touches (content coordinates) and "back" key.
+class ContentView : public QWidget {
+  public:
+    struct Input {
+        std::function<void(TouchPhase, Point)> touch;
+        std::function<void(const KeyEvent&)> key;
+        std::function<void()> resized;
+    };
+
+    explicit ContentView(const QtFontEngine& fonts);
+
+    void setStage(std::weak_ptr<Group> stage) { stage_ = std::move(stage); }
+    void setInput(Input input) { input_ = std::move(input); }
+    // Called once, right after the first frame reached the window.
+    void setFirstPaintListener(std::function<void()> fn) { firstPaint_ = std::move(fn); }
+
+    // From the window's current size: right also before the window is first shown, when the
+    // start-up already places the screens with the metrics.
+    Letterbox letterbox() const;
+    // Repaints when the display tree changed since the last paint, or the window was resized.
+    void updateIfChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void sendTouch(TouchPhase phase, QPointF windowPoint);
+    ContentRenderer renderer_;
+    std::weak_ptr<Group> stage_;
+    Input input_;
+    std::function<void()> firstPaint_;
+    std::uint64_t paintedVersion_ = 0;
+    bool dirty_ = true;
+    bool mouseDown_ = false;
+    QPointF lastPoint_;
+};
+
+}  // namespace zv::engine::qt

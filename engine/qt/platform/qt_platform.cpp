@@ -1,0 +1,104 @@
+#include "engine/qt/platform/qt_platform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "engine/qt/fonts/qt_font_engine.h"
+
+namespace zv::engine::qt {
+
+QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> fonts)
+    : options_(std::move(options)),
+      fonts_(std::move(fonts)),
+      view_(std::make_unique<ContentView>(*fonts_)),
+      alerts_(*view_, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
+      spinner_(std::make_unique<ActivitySpinner>(*view_)),
+      http_(options_.http, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
+      location_(options_.location, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
+      popup_(*view_),
+      textInputs_(*view_, *fonts_, [this](std::function<void()> fn) { deliver(std::move(fn)); }) {
+    clock_.start();
+    view_->setWindowTitle("Zelbor Vorivi");
+    view_->resize(options_.windowSize.isEmpty() ? defaultWindowSize() : options_.windowSize);
+    engine_ = std::make_unique<Engine>(*this);
+    view_->setStage(engine_->stage());
+    view_->setInput({
+        .touch = [this](TouchPhase phase,
+                        Point p) { runEvent([&] { engine_->touch(phase, p, now()); }); },
+        .key = [this](const KeyEvent& e) { runEvent([&] { engine_->key(e, now()); }); },
+        .resized =
+            [this] {
+                const Letterbox box = view_->letterbox();
+                textInputs_.sync(box);
+                popup_.sync(box);
+            },
+    });
+    loop_.setTimerType(Qt::PreciseTimer);
+    loop_.setInterval(static_cast<int>(std::floor(Engine::kFrameMs)));
+    QObject::connect(&loop_, &QTimer::timeout, [this] { tick(); });
+}
+
+QtPlatform::~QtPlatform() {
+    loop_.stop();
+    engine_.reset();
+}
+
+QSize QtPlatform::defaultWindowSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    double scale = 2;
+    if (screen) {
+        // Room for the window's frame and the desktop's panels.
+        const QSize room = screen->availableGeometry().size() * 0.9;
+        scale = std::min({2.0, room.width() / 320.0, room.height() / 480.0});
+        scale = std::max(scale, 1.0);
+    }
+    return QSize(static_cast<int>(std::lround(320 * scale)),
+                 static_cast<int>(std::lround(480 * scale)));
+}
+
+void QtPlatform::deliver(std::function<void()> fn) {
+    if (!engine_ || !fn) return;
+    // A native widget can report back inside an engine event (a handler moved the keyboard
+    // focus): the report waits until that event is over, so that it never runs, nor releases the
+    // objects that event removed, in the middle of it.
+    if (depth_ > 0) {
+        deferred_.push_back(std::move(fn));
+        return;
+    }
+    runEvent([&] { engine_->deliver(now(), fn); });
+}
+
+void QtPlatform::runEvent(const std::function<void()>& event) {
+    ++depth_;
+    event();
+    --depth_;
+    if (depth_ > 0) return;
+    while (!deferred_.empty()) {
+        auto next = std::move(deferred_.front());
+        deferred_.pop_front();
+        ++depth_;
+        engine_->deliver(now(), next);
+        --depth_;
+    }
+}
+
+void QtPlatform::start() {
+    view_->show();
+    view_->setFocus(Qt::OtherFocusReason);
+    tick();
+    loop_.start();
+}
+
+void QtPlatform::tick() {
+    runEvent([&] { engine_->frame(now()); });
+    const Letterbox box = view_->letterbox();
+    textInputs_.sync(box);
+    popup_.sync(box);
+    spinner_->step(now(), box.scale);
+    view_->updateIfChanged();
+    ++frames_;
+    if (frameListener_) frameListener_(frames_);
+}
+
+}  // namespace zv::engine::qt

@@ -1,0 +1,100 @@
+#include "engine/qt/platform/qt_web_popup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <cstdio>
+
+#include "engine/qt/platform/web_page_address.h"
+#include "engine/qt/web/web_view_module.h"
+#include "engine/resources.h"
+
+// Qt's setter of the context that every GL context shares with; QtGui exports it for its own
+// modules (the web engine and Qt Quick use it) and has no public header for it.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace zv::engine::qt {
+
+namespace {
+// The web view draws with GL and needs the context that Qt otherwise makes at start when
+// Qt::AA_ShareOpenGLContexts is set. Made here, before the web engine is loaded, the app pays for
+// GL only once a page is shown; until then it draws with the raster engine alone.
+void ensureSharedGlContext() {
+    if (QOpenGLContext::globalShareContext()) return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    static auto* context =
+        std::make_unique<QOpenGLContext>().release();  // lives as long as the app
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+// The module's factory, loaded once; the web engine cannot be unloaded, so the library stays.
+MakeWebView webViewFactory() {
+    static MakeWebView factory = []() -> MakeWebView {
+        ensureSharedGlContext();
+        // The engine reports its GL set-up on the debug channel at every start.
+        QLoggingCategory::setFilterRules("qt.webenginecontext.debug=false");
+        const QString candidates[] = {
+            QStringLiteral(ZV_WEB_VIEW_MODULE),
+            QDir(QCoreApplication::applicationDirPath()).filePath(ZV_WEB_VIEW_MODULE_NAME),
+        };
+        for (const QString& file : candidates) {
+            static auto* library = std::make_unique<QLibrary>().release();
+            library->setFileName(file);
+            if (auto f = reinterpret_cast<MakeWebView>(library->resolve(kMakeWebViewSymbol)))
+                return f;
+        }
+        std::fprintf(stderr, "zelbor-vorivi: web view module not found (%s)\n", ZV_WEB_VIEW_MODULE);
+        return nullptr;
+    }();
+    return factory;
+}
+}  // namespace
+
+QtWebPopup::QtWebPopup(QWidget& window) : window_(&window) {}
+
+QtWebPopup::~QtWebPopup() = default;
+
+void QtWebPopup::show(const std::string& page, const std::string& query, Bounds contentRect) {
+    if (!window_) return;
+    const auto url = webPageAddress(resources::root(), page, query);
+    // A page outside the resources is never shown; an open one closes as it would be replaced.
+    if (!url) {
+        close();
+        return;
+    }
+    if (!view_) {
+        const MakeWebView make = webViewFactory();
+        if (!make) return;
+        view_.reset(make(window_));
+    }
+    rect_ = contentRect;
+    address_ = *url;
+    open_ = true;
+    // Loaded anew each time: nothing of an earlier opening survives.
+    view_->setProperty("url", address_);
+    sync(Letterbox::fit(QSizeF(window_->size()), window_->devicePixelRatioF()));
+    view_->show();
+    view_->raise();
+}
+
+void QtWebPopup::close() {
+    if (!open_) return;
+    open_ = false;
+    address_.clear();
+    if (view_) {
+        view_->hide();
+        // Stops the page's scripts and loads until the next show.
+        view_->setProperty("url", QUrl("about:blank"));
+    }
+}
+
+void QtWebPopup::sync(const Letterbox& box) {
+    if (!open_ || !view_) return;
+    const QRect r = box.toWindow(rect_).toAlignedRect();
+    if (view_->geometry() != r) view_->setGeometry(r);
+}
+
+}  // namespace zv::engine::qt

@@ -1,0 +1,55 @@
+#include "engine/touch.h"
+
+#include "engine/group.h"
+
+namespace zv::engine {
+
+void TouchDispatcher::setFocus(const std::shared_ptr<DisplayObject>& object) {
+    focus_ = object;
+}
+
+std::shared_ptr<DisplayObject> TouchDispatcher::focus() const {
+    auto f = focus_.lock();
+    return f && !f->isRemoved() ? f : nullptr;
+}
+
+void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Point p,
+                              std::vector<std::shared_ptr<DisplayObject>>& out) const {
+    if (!object->isVisible() || object->alpha() <= 0) return;
+    if (auto group = std::dynamic_pointer_cast<Group>(object)) {
+        const auto& kids = group->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, p, out);
+    }
+    if (object->touchListener() && object->contentBounds().contains(p)) out.push_back(object);
+}
+
+bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
+    if (blocked_) return false;
+    auto root = root_.lock();
+    if (!root) return false;
+    if (phase == TouchPhase::Began) {
+        start_ = point;
+        focus_.reset();
+    }
+    TouchEvent event{phase, point, start_, time, nullptr};
+
+    // The chain is fixed before any listener runs, so listeners may change the tree freely.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    auto focused = focus();
+    if (phase != TouchPhase::Began && focused) chain.push_back(focused);
+    collect(root, point, chain);
+
+    bool handled = false;
+    for (std::size_t i = 0; i < chain.size() && !handled; ++i) {
+        const auto& obj = chain[i];
+        if (i > 0 && obj == focused) continue;
+        if (obj->isRemoved()) continue;
+        event.target = obj;
+        auto listener = obj->touchListener();  // a copy: the listener may replace itself
+        if (listener) handled = listener(event);
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) focus_.reset();
+    return handled;
+}
+
+}  // namespace zv::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace zv::engine {
+
+class DisplayObject;
+class Group;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::Began;
+    Point point;  // content coordinates
+    Point start;  // where the touch began
+    double time = 0;
+    std::shared_ptr<DisplayObject> target;  // the object whose listener gets the event
+};
+
+// Delivers one finger's touches to the display tree. Front to back over shown objects with a
+// touch listener whose bounds hold the point; an unhandled event goes on to the objects beneath.
+// The object holding the touch's focus hears the later phases first, wherever the finger is.
+class TouchDispatcher {
+  public:
+    void setRoot(const std::shared_ptr<Group>& root) { root_ = root; }
+    bool dispatch(TouchPhase phase, Point point, double time);
+    // Gives the current touch's focus to an object (nullptr releases it); another object may take
+    // it over in the middle of the touch.
+    void setFocus(const std::shared_ptr<DisplayObject>& object);
+    std::shared_ptr<DisplayObject> focus() const;
+    // Scene changes hold touches back while their effect runs.
+    void setBlocked(bool blocked) { blocked_ = blocked; }
+    bool blocked() const { return blocked_; }
+
+  private:
+    void collect(const std::shared_ptr<DisplayObject>& object, Point p,
+                 std::vector<std::shared_ptr<DisplayObject>>& out) const;
+    std::weak_ptr<Group> root_;
+    std::weak_ptr<DisplayObject> focus_;
+    Point start_;
+    bool blocked_ = false;
+};
+
+}  // namespace zv::engine

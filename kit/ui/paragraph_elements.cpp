@@ -1,0 +1,53 @@
+#include "kit/ui/paragraph_elements.h"
+
+#include "engine/font_engine.h"
+
+namespace zv::kit {
+
+namespace {
+
+constexpr double kSideMargin = 30;
+constexpr double kTop = 10;
+constexpr double kLeftInset = 20;
+
+std::shared_ptr<engine::Group> blackParagraph(engine::Engine& engine, const std::string& text,
+                                              const engine::ParagraphStyle& style) {
+    const auto metrics = engine.platform().metrics();
+    const double W = metrics.screenWidth();
+    auto paragraph = engine::Paragraph::make(text, style);
+    paragraph->setTextColor({0, 0, 0, 255});
+    paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
+    double x = W - paragraph->width();
+    if (style.align == engine::TextAlign::Left) x = metrics.screenX + kLeftInset;
+    if (style.align == engine::TextAlign::Center) x = W / 2 - paragraph->width() / 2;
+    paragraph->setPosition(x, kTop);
+    auto group = engine::Group::make();
+    group->insert(paragraph);
+    return group;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Group> CreateTitleElement(engine::Engine& engine,
+                                                  const TitleElementOptions& options) {
+    const double width =
+        options.paragraphWidth.value_or(engine.platform().metrics().screenWidth() - kSideMargin);
+    return blackParagraph(engine, options.titleText,
+                          {.width = width,
+                           .font = engine::kSystemFontBold,
+                           .size = options.titleSize,
+                           .lineSpace = 0,
+                           .align = options.titleAlign});
+}
+
+std::shared_ptr<engine::Group> CreateDetailElement(engine::Engine& engine,
+                                                   const DetailElementOptions& options) {
+    return blackParagraph(engine, options.detailText,
+                          {.width = engine.platform().metrics().screenWidth() - kSideMargin,
+                           .font = engine::kSystemFont,
+                           .size = options.detailSize,
+                           .lineSpace = 2,
+                           .align = options.detailAlign});
+}
+
+}  // namespace zv::kit

@@ -1,0 +1,88 @@
+#include "shell/about/about_screen.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/shapes.h"
+#include "kit/ui/paragraph_elements.h"
+#include "shell/about/about_nav_bar.h"
+#include "shell/texts/credit_names.h"
+
+namespace zv::shell {
+
+namespace {
+
+constexpr double kFirstLine = 10;
+constexpr double kNameGap = 5;
+// 15 after a role, and 5 more before the next name.
+constexpr double kRoleGap = 20;
+
+std::array<std::pair<const char*, const char*>, 6> credits() {
+    const auto& n = texts::kCreditNames;
+    return {{{n[0], "Responsable ZELBOR"},
+             {n[1], "Responsable ZELBOR VORIVI"},
+             {n[2], "Programador"},
+             {n[3], "Web Services"},
+             {n[4], "Diseño Gráfico"},
+             {"EQUIPO ZELBOR", "Soporte"}}};
+}
+
+}  // namespace
+
+std::shared_ptr<AboutScreen> AboutScreen::make(AppState& state) {
+    auto screen = std::make_shared<AboutScreen>(Token{}, state);
+    screen->build();
+    screen->Init();
+    return screen;
+}
+
+AboutScreen::AboutScreen(Token, AppState& state) : state_(state) {}
+
+void AboutScreen::build() {
+    auto white =
+        engine::Rectangle::make(state_.screenWidth, state_.screenHeight, {255, 255, 255, 255});
+    white->setReferencePoint(engine::ReferencePoint::TopLeft);
+    white->setPosition(state_.screenX, state_.screenY);
+    insert(white);
+    navBar_ = makeAboutNavBar(state_);
+    insert(navBar_);
+}
+
+void AboutScreen::Init() {
+    SetupScrollView();
+    toFront(*navBar_);
+}
+
+void AboutScreen::SetupScrollView() {
+    auto& engine = state_.engine;
+    const double x0 = state_.screenX;
+    auto view = kit::ScrollView::make(engine, {.top = navBar_->contentBounds().yMax,
+                                               .bottom = state_.screenY + state_.barHeight(2)});
+    double y = kFirstLine;
+    auto line = [&](std::shared_ptr<engine::Group> element, double gap) {
+        element->setPosition(x0, y);
+        y += element->height() + gap;
+        view->insert(std::move(element));
+    };
+    for (const auto& [name, role] : credits()) {
+        line(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}), kNameGap);
+        line(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}), kRoleGap);
+    }
+    // Behind everything, so a touch between two lines still reaches the view.
+    auto backing =
+        engine::Rectangle::make(state_.screenWidth, view->localBounds().yMax, {255, 255, 255, 255});
+    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
+    backing->setPosition(x0, 0);
+    view->insert(0, backing);
+    view->addScrollBar();
+    view->setAlpha(1);
+    insert(view);
+    view_ = std::move(view);
+}
+
+void AboutScreen::clean() {
+    if (view_) view_->cleanUp();
+    view_.reset();
+}
+
+}  // namespace zv::shell

@@ -1,0 +1,24 @@
+#include "shell/app_start.h"
+
+#include "shell/bars/bottom_bars.h"
+#include "shell/screen_registry.h"
+#include "shell/state/app_state.h"
+
+namespace zv::shell {
+
+std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& settings) {
+    // The state, with the screen metrics, before anything is built.
+    auto state = std::make_shared<AppState>(engine, settings);
+    state->mainGroup = engine::Group::make();
+    engine.stage()->insert(state->mainGroup);
+    state->mainGroup->insert(engine.scenes().view());
+    state->tabBarGroup1 = BuildBottomBar(*state, 1);
+    state->mainGroup->insert(state->tabBarGroup1);
+    state->tabBarGroup2 = BuildBottomBar(*state, 2);
+    state->mainGroup->insert(state->tabBarGroup2);
+    RegisterScreens(*state);
+    engine.scenes().gotoScene("updateScene", engine::SceneEffect::None);
+    return state;
+}
+
+}  // namespace zv::shell

@@ -1,0 +1,141 @@
+#include "shell/home/home_screen.h"
+
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "kit/text/cut_string.h"
+#include "shell/bars/bottom_bars.h"
+
+namespace zv::shell {
+
+namespace {
+
+constexpr const char* kRowFont = "MyriadPro-Regular";
+constexpr double kTitleSize = 20;
+constexpr double kSubtitleSize = 10;
+constexpr int kTitleBytes = 28;
+constexpr int kSubtitleBytes = 42;
+constexpr double kIconLeft = 30;
+constexpr double kRowMiddle = 30;
+constexpr double kIconGap = 5;
+
+std::shared_ptr<engine::Text> rowText(const std::string& text, int bytes, double size) {
+    auto line = engine::Text::make(
+        kit::CutString(text, bytes, kit::TextVariant::Screens).value_or(""), kRowFont, size);
+    line->setTextColor({0, 0, 0, 255});
+    return line;
+}
+
+// A row's content: the icon, the title beside it and the subtitle under the title, or the title
+// alone on the icon's middle.
+std::shared_ptr<engine::DisplayObject> buildRow(double screenX, const HomeEntry& entry) {
+    auto group = engine::Group::make();
+    auto icon = engine::Image::make(entry.thumbnail);
+    icon->setReferencePoint(engine::ReferencePoint::CenterLeft);
+    icon->setPosition(screenX + kIconLeft, kRowMiddle);
+    group->insert(icon);
+    const auto iconBox = icon->boundsInParent();
+    const double left = iconBox.xMax + kIconGap;
+
+    auto title = rowText(entry.title, kTitleBytes, kTitleSize);
+    if (entry.subtitle) {
+        title->setReferencePoint(engine::ReferencePoint::TopLeft);
+        title->setPosition(left, iconBox.yMin);
+        auto subtitle = rowText(*entry.subtitle, kSubtitleBytes, kSubtitleSize);
+        subtitle->setReferencePoint(engine::ReferencePoint::BottomLeft);
+        subtitle->setPosition(left, iconBox.yMax);
+        group->insert(subtitle);
+    } else {
+        title->setReferencePoint(engine::ReferencePoint::CenterLeft);
+        title->setPosition(left, kRowMiddle);
+    }
+    group->insert(title);
+    return group;
+}
+
+}  // namespace
+
+std::shared_ptr<HomeScreen> HomeScreen::make(AppState& state) {
+    auto screen = std::make_shared<HomeScreen>(Token{}, state);
+    screen->build();
+    screen->Init();
+    return screen;
+}
+
+HomeScreen::HomeScreen(Token, AppState& state) : state_(state) {}
+
+void HomeScreen::build() {
+    const double x0 = state_.screenX, W = state_.screenWidth;
+    auto white = engine::Rectangle::make(W, state_.screenHeight, {255, 255, 255, 255});
+    white->setReferencePoint(engine::ReferencePoint::TopLeft);
+    white->setPosition(x0, state_.screenY);
+    insert(white);
+
+    topBar_ = engine::Image::make("assets/home/homeTopBar.png", 320, kTopBarHeight);
+    topBar_->setReferencePoint(engine::ReferencePoint::TopCenter);
+    topBar_->setPosition(x0 + W / 2, state_.screenY);
+    insert(topBar_);
+
+    newsPanel_ = engine::Group::make();
+    insert(newsPanel_);
+
+    news_ = NewsView::make(state_, {.newsData = &state_.newsData,
+                                    .topBoundary = state_.screenY + kTopBarHeight,
+                                    .groupToInsertDetailNews = newsPanel_});
+    news_->setY(state_.screenY + state_.screenHeight - news_->stripHeight());
+    insert(news_);
+}
+
+void HomeScreen::Init() {
+    SetupList();
+    ReorderLayer();
+}
+
+void HomeScreen::SetupList() {
+    std::weak_ptr<HomeScreen> weak = std::static_pointer_cast<HomeScreen>(shared_from_this());
+    const double x0 = state_.screenX;
+    list_ = kit::RowList::make<HomeEntry>(
+        state_.engine, {.data = homeEntries(),
+                        // The resting image is the one named "_over".
+                        .defaultImage = "assets/elements/list2/listItemBg_over.png",
+                        .overImage = "assets/elements/list2/listItemBg.png",
+                        .onRelease =
+                            [weak](const kit::RowTouch<HomeEntry>& touch) {
+                                auto self = weak.lock();
+                                return !self || self->open(touch.record);
+                            },
+                        .top = state_.screenY + kTopBarHeight,
+                        .bottom = state_.screenY + news_->stripHeight(),
+                        .backgroundColor = engine::Color{255, 255, 255, 0},
+                        .maxItems = 50,
+                        .callback = [x0](const HomeEntry& entry) { return buildRow(x0, entry); }});
+    list_->setX(x0);
+    list_->addScrollBar();
+    insert(list_);
+}
+
+void HomeScreen::ReorderLayer() {
+    const std::shared_ptr<engine::DisplayObject> layers[] = {list_, newsPanel_, topBar_, news_};
+    for (const auto& layer : layers) {
+        if (layer) toFront(*layer);
+    }
+}
+
+bool HomeScreen::open(const HomeEntry& entry) {
+    auto& bar = state_.bar(entry.bar);
+    // The bar shows the same marking as after a tap on that tab: that one tab alone.
+    MarkTab(bar, entry.position);
+    bar.setVisible(true);
+    const std::string screen =
+        entry.registry ? state_.sceneTable(*entry.registry).back() : entry.screen;
+    // This screen leaves here: nothing of it may be touched afterwards.
+    state_.engine.scenes().gotoScene(screen, engine::SceneEffect::CrossFade);
+    return true;
+}
+
+void HomeScreen::clean() {
+    if (list_) list_->cleanUp(kit::KeepBar::Yes);
+    list_.reset();
+    if (news_) news_->clean();
+}
+
+}  // namespace zv::shell

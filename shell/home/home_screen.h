@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/image.h"
+#include "kit/scroll/row_list.h"
+#include "shell/home/home_entries.h"
+#include "shell/home/news_view.h"
+#include "shell/state/app_state.h"
+
+namespace zv::shell {
+
+// `homeScene`, the main menu: a top bar, the list of the registries, the locator, messages and
+// about, and the news strip at the foot with its detail panel. A row marks its tab, shows the
+// bar that holds it and cross-fades to the screen on top of its registry's stack.
+class HomeScreen : public engine::Screen {
+    struct Token {};
+
+  public:
+    static constexpr const char* kName = "homeScene";
+    static constexpr double kTopBarHeight = 60;
+
+    static std::shared_ptr<HomeScreen> make(AppState& state);
+    HomeScreen(Token, AppState& state);
+
+    // SetupList, then ReorderLayer.
+    void Init();
+    void SetupList();
+    // From the back: the list, the news panel's group, the top bar, the news strip.
+    void ReorderLayer();
+    // Ends the list and the news strip.
+    void clean() override;
+
+    const std::shared_ptr<kit::RowList>& list() const { return list_; }
+    const std::shared_ptr<NewsView>& newsView() const { return news_; }
+
+  private:
+    void build();
+    bool open(const HomeEntry& entry);
+
+    AppState& state_;
+    std::shared_ptr<engine::Image> topBar_;
+    std::shared_ptr<engine::Group> newsPanel_;
+    std::shared_ptr<NewsView> news_;
+    std::shared_ptr<kit::RowList> list_;
+};
+
+}  // namespace zv::shell

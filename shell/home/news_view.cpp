@@ -1,0 +1,238 @@
+#include "shell/home/news_view.h"
+
+#include <algorithm>
+
+#include "engine/image.h"
+#include "engine/paragraph.h"
+#include "engine/shapes.h"
+#include "kit/ui/image_button.h"
+#include "shell/texts/fallback_news.h"
+
+namespace zv::shell {
+
+namespace {
+
+constexpr const char* kFont = "ebrima";
+constexpr double kHeadlineSize = 12;
+constexpr double kDateSize = 10;
+constexpr double kDateGap = 5;
+constexpr double kPanelHeadlineSize = 18;
+constexpr double kPanelTextSize = 14;
+constexpr double kPanelHeadlineGap = 10;
+constexpr double kPanelGap = 5;
+// The panel's white backing reaches this far below its content.
+constexpr double kPanelBackingExtra = 30;
+
+std::string fieldText(const Record& item, const char* name) {
+    const auto value = item.field(name);
+    return value.isText() ? value.text() : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<NewsView> NewsView::make(AppState& state, NewsViewOptions options) {
+    auto view = std::make_shared<NewsView>(Token{}, state, std::move(options));
+    view->build();
+    view->Init();
+    return view;
+}
+
+NewsView::NewsView(Token, AppState& state, NewsViewOptions options)
+    : state_(state), options_(std::move(options)), transitions_(state.engine) {
+    if (options_.newsData) {
+        if (options_.newsData->empty()) *options_.newsData = texts::fallbackNews();
+        items_ = *options_.newsData;
+    } else {
+        items_ = texts::fallbackNews();
+    }
+}
+
+void NewsView::build() {
+    auto& engine = state_.engine;
+    const double x0 = state_.screenX, W = state_.screenWidth;
+    const auto& top = options_.topImage;
+    std::weak_ptr<NewsView> weak = std::static_pointer_cast<NewsView>(shared_from_this());
+
+    auto topImage = engine::Image::make(top.path, top.width, top.height);
+    topImage->setReferencePoint(engine::ReferencePoint::TopCenter);
+    topImage->setPosition(x0 + W / 2, 0);
+    insert(topImage);
+
+    auto body =
+        kit::newButton(engine, {.defaultImage = options_.background.rest,
+                                .over = options_.background.pressed,
+                                .onRelease = [weak](const engine::TouchEvent&) {
+                                    if (auto self = weak.lock()) {
+                                        self->panel_ ? self->HideMoreNews() : self->ShowMoreNews();
+                                    }
+                                    return true;
+                                }});
+    bodyHeight_ = body->height();
+    const double middle = top.height + bodyHeight_ / 2;
+    body->setPosition(x0 + W / 2, middle);
+    insert(body);
+
+    auto sideButton = [&](const NewsImagePair& images, bool (NewsView::*step)()) {
+        auto button = kit::newButton(engine, {.defaultImage = images.rest,
+                                              .over = images.pressed,
+                                              .onRelease = [weak, step](const engine::TouchEvent&) {
+                                                  if (auto self = weak.lock()) ((*self).*step)();
+                                                  return true;
+                                              }});
+        insert(button);
+        return button;
+    };
+    auto next = sideButton(options_.nextButtonImage, &NewsView::ShowNextNews);
+    next->setPosition(x0 + W - next->width() / 2, middle);
+    auto prev = sideButton(options_.prevButtonImage, &NewsView::ShowPrevNews);
+    prev->setPosition(x0 + prev->width() / 2, middle);
+    textLeft_ = x0 + prev->width();
+    textRight_ = x0 + W - next->width();
+}
+
+std::shared_ptr<engine::Group> NewsView::CreateNews(const Record& item) {
+    const double width = state_.screenWidth - 30;
+    auto group = engine::Group::make();
+    auto headline = engine::Paragraph::make(
+        fieldText(item, "titulo"),
+        {.width = width, .font = kFont, .size = kHeadlineSize, .lineSpace = 1});
+    headline->setTextColor({0, 0, 0, 255});
+    headline->setReferencePoint(engine::ReferencePoint::TopLeft);
+    headline->setPosition(textLeft_, options_.topImage.height);
+    group->insert(headline);
+
+    auto date =
+        engine::Paragraph::make(fieldText(item, "fecha"), {.width = width,
+                                                           .font = kFont,
+                                                           .size = kDateSize,
+                                                           .lineSpace = 1,
+                                                           .align = engine::TextAlign::Right});
+    date->setTextColor({0, 0, 0, 255});
+    date->setReferencePoint(engine::ReferencePoint::TopRight);
+    date->setPosition(textRight_, headline->boundsInParent().yMax + kDateGap);
+    group->insert(date);
+    return group;
+}
+
+void NewsView::SetupNews() {
+    for (const auto& item : items_) {
+        auto group = CreateNews(item);
+        group->setAlpha(0);
+        insert(group);
+        newsList_.push_back(std::move(group));
+    }
+    if (!newsList_.empty()) newsList_.front()->setAlpha(1);
+}
+
+void NewsView::Init() {
+    SetupNews();
+    lastChange_ = state_.engine.now();
+    startLoop();
+}
+
+bool NewsView::ShowNextNews() {
+    return show(1);
+}
+
+bool NewsView::ShowPrevNews() {
+    return show(-1);
+}
+
+bool NewsView::show(int step) {
+    const std::size_t n = newsList_.size();
+    if (n <= 1) return false;
+    transitions_.CancelTransitions();
+    std::vector<std::shared_ptr<engine::Group>> showing;
+    for (const auto& item : newsList_) {
+        if (item->alpha() > 0) showing.push_back(item);
+    }
+    current_ = (current_ + n + step) % n;
+    lastChange_ = state_.engine.now();
+    // A fade-out of the new item (a quick next, then previous) ends before its fade-in, which
+    // then brings it to full opacity.
+    for (const auto& item : showing) {
+        transitions_.add(item,
+                         {.time = kFadeOutMs, .easing = engine::Easing::InExpo, .alpha = 0.0});
+    }
+    transitions_.add(newsList_[current_],
+                     {.time = kFadeInMs, .easing = engine::Easing::InExpo, .alpha = 1.0});
+    return true;
+}
+
+void NewsView::HomeLoop() {
+    if (state_.engine.now() - lastChange_ > kAdvanceMs) ShowNextNews();
+}
+
+void NewsView::startLoop() {
+    if (loop_ || cleaned_) return;
+    std::weak_ptr<NewsView> weak = std::static_pointer_cast<NewsView>(shared_from_this());
+    loop_ = state_.engine.frames().add([weak](double) {
+        if (auto self = weak.lock()) self->HomeLoop();
+    });
+}
+
+void NewsView::stopLoop() {
+    if (loop_) state_.engine.frames().remove(*loop_);
+    loop_.reset();
+}
+
+void NewsView::ShowMoreNews() {
+    auto holder = options_.groupToInsertDetailNews.lock();
+    if (panel_ || cleaned_ || !holder || newsList_.empty()) return;
+    stopLoop();
+    const Record& item = items_[current_];
+    const double x0 = state_.screenX, W = state_.screenWidth;
+    auto view = kit::ScrollView::make(
+        state_.engine, {.top = options_.topBoundary, .bottom = state_.screenY + stripHeight()});
+
+    double y = 0;
+    auto part = [&](const char* field, double size, engine::TextAlign align, double gap) {
+        const std::string& text = fieldText(item, field);
+        if (text.empty()) return;
+        auto paragraph = engine::Paragraph::make(
+            text, {.width = W - 30, .font = kFont, .size = size, .lineSpace = 1, .align = align});
+        paragraph->setTextColor({0, 0, 0, 255});
+        paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
+        paragraph->setPosition(x0, y);
+        view->insert(paragraph);
+        y = paragraph->boundsInParent().yMax + gap;
+    };
+    part("titulo", kPanelHeadlineSize, engine::TextAlign::Center, kPanelHeadlineGap);
+    part("fecha", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
+    part("detalle", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
+
+    const double contentHeight = view->numChildren() ? view->localBounds().yMax : 0;
+    // At least the band between the top bar and the strip, so a short item hides the list.
+    const double band = state_.screenY + state_.screenHeight - stripHeight() - options_.topBoundary;
+    auto backing = engine::Rectangle::make(W, std::max(contentHeight + kPanelBackingExtra, band),
+                                           {255, 255, 255, 255});
+    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
+    backing->setPosition(x0, 0);
+    view->insert(0, backing);
+    view->addScrollBar();
+    holder->insert(view);
+    panel_ = std::move(view);
+}
+
+void NewsView::HideMoreNews() {
+    if (!panel_) return;
+    closePanel();
+    // The time of the last change stands, so an overdue strip moves on at the next frame.
+    startLoop();
+}
+
+void NewsView::closePanel() {
+    if (!panel_) return;
+    panel_->cleanUp();
+    panel_->removeSelf();
+    panel_.reset();
+}
+
+void NewsView::clean() {
+    cleaned_ = true;
+    stopLoop();
+    transitions_.CancelTransitions();
+    closePanel();
+}
+
+}  // namespace zv::shell

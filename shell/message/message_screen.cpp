@@ -1,0 +1,96 @@
+#include "shell/message/message_screen.h"
+
+#include "engine/paragraph.h"
+#include "engine/shapes.h"
+#include "kit/ui/image_button.h"
+#include "shell/about/about_nav_bar.h"
+
+namespace zv::shell {
+
+namespace {
+
+constexpr const char* kInvitation =
+    "Envíenos su consulta. El equipo de soporte responderá a la brevedad.";
+constexpr double kGap = 10;
+constexpr double kFieldHeight = 36;
+constexpr double kBoxHeight = 144;
+
+}  // namespace
+
+std::shared_ptr<MessageScreen> MessageScreen::make(AppState& state) {
+    auto screen = std::make_shared<MessageScreen>(Token{}, state);
+    screen->build();
+    screen->Init();
+    return screen;
+}
+
+MessageScreen::MessageScreen(Token, AppState& state) : state_(state) {}
+
+void MessageScreen::build() {
+    auto& engine = state_.engine;
+    const double x0 = state_.screenX, W = state_.screenWidth;
+
+    auto white = engine::Rectangle::make(W, state_.screenHeight, {255, 255, 255, 255});
+    white->setReferencePoint(engine::ReferencePoint::TopLeft);
+    white->setPosition(x0, state_.screenY);
+    // A touch beside the controls closes the keyboard and goes no further.
+    white->setTouchListener([&engine](const engine::TouchEvent&) {
+        engine.platform().widgets().setKeyboardFocus(nullptr);
+        return true;
+    });
+    insert(white);
+
+    navBar_ = makeAboutNavBar(state_);
+    insert(navBar_);
+
+    auto invitation = engine::Paragraph::make(
+        kInvitation, {.width = W - 30, .font = "ebrima", .size = 14, .lineSpace = 1});
+    invitation->setTextColor({0, 0, 0, 255});
+    invitation->setReferencePoint(engine::ReferencePoint::TopLeft);
+    invitation->setPosition(x0, navBar_->contentBounds().yMax);
+    insert(invitation);
+
+    auto place = [&](engine::TextInputKind kind, double height, double top) {
+        auto input = engine::TextInput::make(kind, W - 20, height);
+        input->setReferencePoint(engine::ReferencePoint::TopLeft);
+        input->setPosition(x0 + 10, top);
+        insert(input);
+        engine.platform().widgets().attach(input);
+        return input;
+    };
+    subject_ = place(engine::TextInputKind::SingleLine, kFieldHeight,
+                     invitation->contentBounds().yMax + kGap);
+    subject_->setText(kSubject);
+    message_ =
+        place(engine::TextInputKind::MultiLine, kBoxHeight, subject_->contentBounds().yMax + kGap);
+
+    std::weak_ptr<MessageScreen> weak = std::static_pointer_cast<MessageScreen>(shared_from_this());
+    auto button =
+        kit::newButton(engine, {.defaultImage = "assets/elements/buttonSmall/buttonSmall.png",
+                                .over = "assets/elements/buttonSmall/buttonSmallOn.png",
+                                .text = "Enviar",
+                                .size = 14,
+                                .onRelease = [weak](const engine::TouchEvent&) {
+                                    auto self = weak.lock();
+                                    return !self || self->send();
+                                }});
+    button->setPosition(x0 + W / 2, message_->contentBounds().yMax + kGap + button->height() / 2);
+    insert(button);
+}
+
+void MessageScreen::Init() {
+    toFront(*navBar_);
+}
+
+bool MessageScreen::send() {
+    auto& platform = state_.engine.platform();
+    platform.widgets().setKeyboardFocus(nullptr);
+    // Nothing is checked first: an empty subject or message still opens the composer, and what
+    // the composer does is the user's business.
+    platform.mail().compose({.to = {state_.settings.supportAddress},
+                             .subject = subject_->text(),
+                             .body = message_->text()});
+    return true;
+}
+
+}  // namespace zv::shell

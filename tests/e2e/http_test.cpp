@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <optional>
+
+#include "engine/qt/platform/qt_http.h"
+#include "loopback_server.h"
+#include "qt_wait.h"
+#include "test_ca.h"
+
+namespace zv::engine::qt {
+namespace {
+
+using testing::LoopbackServer;
+using testing::waitUntil;
+
+// Runs every completion at once, as the engine's deliver would between events.
+Deliver direct() {
+    return [](std::function<void()> fn) { fn(); };
+}
+
+std::optional<HttpResponse> fetch(QtHttp& http, const std::string& url, int waitMs = 10000) {
+    std::optional<HttpResponse> got;
+    http.get(url, [&](const HttpResponse& r) { got = r; });
+    waitUntil([&] { return got.has_value(); }, waitMs);
+    return got;
+}
+
+std::string local(quint16 port, const char* scheme = "http") {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) +
+           "/zelbor/services/rest/noticia/buscar?cantidad=10";
+}
+
+TEST(QtHttp, ReturnsTheAnswerTextWhateverTheStatus) {
+    struct Case {
+        int status;
+        QByteArray body;
+    };
+    for (const Case& c :
+         {Case{200, "<Noticias/>"}, Case{404, "not here"}, Case{500, "broken"}, Case{200, ""},
+          Case{400, "bad request"}, Case{403, "denied"}, Case{418, "teapot"}, Case{503, "busy"}}) {
+        LoopbackServer server;
+        server.setAnswer(c.status, c.body);
+        QtHttp http({}, direct());
+        const auto r = fetch(http, local(server.port()));
+        ASSERT_TRUE(r) << c.status;
+        EXPECT_FALSE(r->isError) << c.status;
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_EQ(r->text, c.body.toStdString());
+        ASSERT_EQ(server.requests().size(), 1u);
+        // The path and query arrive as given, and the request has no body of its own.
+        EXPECT_TRUE(server.requests()[0].startsWith(
+            "GET /zelbor/services/rest/noticia/buscar?cantidad=10 HTTP/1.1"));
+        EXPECT_FALSE(server.requests()[0].contains("Content-Length"));
+    }
+}
+
+TEST(QtHttp, NoServerIsATransportError) {
+    quint16 port;
+    {
+        LoopbackServer gone;
+        port = gone.port();
+    }
+    QtHttp http({}, direct());
+    const auto r = fetch(http, local(port));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isError);
+    EXPECT_EQ(r->text, "");
+}
+
+TEST(QtHttp, ASilentServerEndsAsATransportErrorAfterTheTimeOut) {
+    LoopbackServer server(LoopbackServer::Mode::Silent);
+    QtHttp http({.timeoutMs = 400}, direct());
+    QElapsedTimer t;
+    t.start();
+    const auto r = fetch(http, local(server.port()));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isError);
+    EXPECT_GE(t.elapsed(), 350);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST(QtHttp, CancelledRequestRunsNoCompletion) {
+    LoopbackServer server(LoopbackServer::Mode::Silent);
+    QtHttp http({.timeoutMs = 300}, direct());
+    bool called = false;
+    const RequestId id =
+        http.get(local(server.port()), [&](const HttpResponse&) { called = true; });
+    waitUntil([&] { return !server.requests().empty(); });
+    http.cancel(id);
+    waitUntil([] { return false; }, 600);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST(QtHttp, CompletionComesThroughDeliver) {
+    LoopbackServer server;
+    int delivered = 0;
+    QtHttp http({}, [&](std::function<void()> fn) {
+        ++delivered;
+        fn();
+    });
+    const auto r = fetch(http, local(server.port()));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(delivered, 1);
+}
+
+class QtHttps : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ca_ = std::make_unique<testing::TestCa>(); }
+    static void TearDownTestSuite() { ca_.reset(); }
+    static std::unique_ptr<testing::TestCa> ca_;
+};
+std::unique_ptr<testing::TestCa> QtHttps::ca_;
+
+TEST_F(QtHttps, TrustedByTheExtraCaFile) {
+    ASSERT_TRUE(ca_->ok()) << "openssl could not make the test certificates";
+    LoopbackServer server(LoopbackServer::Mode::Answer, ca_->serverTls());
+    server.setAnswer(200, "<ok/>");
+    QtHttp http({.extraCaFile = ca_->caFile().toStdString()}, direct());
+    EXPECT_TRUE(http.extraCasLoaded());
+    const auto r = fetch(http, local(server.port(), "https"));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->isError);
+    EXPECT_EQ(r->text, "<ok/>");
+}
+
+TEST_F(QtHttps, UntrustedCertificateIsATransportError) {
+    ASSERT_TRUE(ca_->ok()) << "openssl could not make the test certificates";
+    LoopbackServer server(LoopbackServer::Mode::Answer, ca_->serverTls());
+    QtHttp http({}, direct());
+    const auto r = fetch(http, local(server.port(), "https"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isError);
+    EXPECT_EQ(r->text, "");
+}
+
+TEST_F(QtHttps, CertificateForAnotherHostIsATransportError) {
+    ASSERT_TRUE(ca_->ok()) << "openssl could not make the test certificates";
+    LoopbackServer server(LoopbackServer::Mode::Answer,
+                          ca_->serverTls(testing::TestCa::Name::OtherHost));
+    QtHttp http({.extraCaFile = ca_->caFile().toStdString()}, direct());
+    const auto r = fetch(http, local(server.port(), "https"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isError);
+}
+
+}  // namespace
+}  // namespace zv::engine::qt

@@ -1,0 +1,42 @@
+#include "loopback_server.h"
+
+#include <QSslServer>
+#include <QTcpSocket>
+
+namespace zv::engine::qt::testing {
+
+LoopbackServer::LoopbackServer(Mode mode, std::optional<QSslConfiguration> tls) : mode_(mode) {
+    if (tls) {
+        auto ssl = std::make_unique<QSslServer>();
+        ssl->setSslConfiguration(*tls);
+        server_ = std::move(ssl);
+    } else {
+        server_ = std::make_unique<QTcpServer>();
+    }
+    // QSslServer hands out sockets once their handshake is done; a plain server at once.
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
+        while (QTcpSocket* s = server_->nextPendingConnection()) serve(s);
+    });
+    server_->listen(QHostAddress::LocalHost, 0);
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::serve(QTcpSocket* socket) {
+    auto buffer = std::make_shared<QByteArray>();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+        *buffer += socket->readAll();
+        const auto end = buffer->indexOf("\r\n\r\n");
+        if (end < 0) return;
+        requests_.push_back(buffer->left(end));
+        buffer->clear();
+        if (mode_ == Mode::Silent) return;
+        socket->write("HTTP/1.1 " + QByteArray::number(status_) +
+                      " Status\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                      "\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body_);
+        socket->disconnectFromHost();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+}  // namespace zv::engine::qt::testing

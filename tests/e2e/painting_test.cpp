@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/qt/fonts/qt_font_engine.h"
+#include "engine/qt/platform/content_renderer.h"
+#include "engine/resources.h"
+#include "engine/shapes.h"
+#include "engine/text.h"
+
+namespace zv::engine::qt {
+namespace {
+
+// Renders a stage into a 640 x 960 frame: content scale 2, no bands.
+class Painting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previousRoot_ = resources::root();
+        fonts_ = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
+        fonts::install(fonts_);
+        stage_ = Group::make();
+    }
+    void TearDown() override { resources::setRoot(previousRoot_); }
+    QImage render() {
+        QImage frame(640, 960, QImage::Format_RGB32);
+        QPainter painter(&frame);
+        ContentRenderer(*fonts_).render(painter, frame.size(), 1, *stage_);
+        return frame;
+    }
+    std::shared_ptr<Rectangle> white(double w, double h) {
+        auto r = Rectangle::make(w, h, {255, 255, 255, 255});
+        stage_->insert(r);
+        return r;
+    }
+    std::string previousRoot_;
+    std::shared_ptr<QtFontEngine> fonts_;
+    std::shared_ptr<Group> stage_;
+};
+
+TEST_F(Painting, AlphaMultipliesDownTheTree) {
+    auto group = Group::make();
+    group->setAlpha(0.5);
+    auto r = Rectangle::make(100, 100, {255, 255, 255, 255});
+    r->setAlpha(0.5);
+    r->setPosition(50, 50);
+    group->insert(r);
+    stage_->insert(group);
+    const QImage f = render();
+    EXPECT_NEAR(qRed(f.pixel(100, 100)), 64, 2);
+    EXPECT_EQ(qRed(f.pixel(210, 100)), 0);
+}
+
+TEST_F(Painting, HiddenAndTransparentObjectsAreNotDrawn) {
+    auto a = white(100, 100);
+    a->setPosition(50, 50);
+    a->setVisible(false);
+    auto b = white(100, 100);
+    b->setPosition(250, 50);
+    b->setAlpha(0);
+    const QImage f = render();
+    EXPECT_EQ(qRed(f.pixel(100, 100)), 0);
+    EXPECT_EQ(qRed(f.pixel(500, 100)), 0);
+}
+
+TEST_F(Painting, ScaleHappensAboutTheReferencePoint) {
+    // 100 wide about its centre at x 160, scaled by 0.5: content x 135 to 185.
+    auto centred = white(100, 20);
+    centred->setPosition(160, 100);
+    centred->setXScale(0.5);
+    // Scaled about its top left corner at (0, 200): content x 0 to 50.
+    auto left = white(100, 20);
+    left->setReferencePoint(ReferencePoint::TopLeft);
+    left->setPosition(0, 200);
+    left->setXScale(0.5);
+    const QImage f = render();
+    EXPECT_EQ(qRed(f.pixel(2 * 136, 200)), 255);
+    EXPECT_EQ(qRed(f.pixel(2 * 184, 200)), 255);
+    EXPECT_EQ(qRed(f.pixel(2 * 133, 200)), 0);
+    EXPECT_EQ(qRed(f.pixel(2 * 187, 200)), 0);
+    EXPECT_EQ(qRed(f.pixel(2 * 49, 2 * 210)), 255);
+    EXPECT_EQ(qRed(f.pixel(2 * 52, 2 * 210)), 0);
+}
+
+TEST_F(Painting, RoundedCornersLeaveTheCornerPixelOut) {
+    auto r = Rectangle::make(100, 100, {255, 255, 255, 255}, 20);
+    r->setReferencePoint(ReferencePoint::TopLeft);
+    r->setPosition(10, 10);
+    stage_->insert(r);
+    const QImage f = render();
+    EXPECT_EQ(qRed(f.pixel(2 * 10 + 1, 2 * 10 + 1)), 0);
+    EXPECT_EQ(qRed(f.pixel(2 * 60, 2 * 11)), 255);
+}
+
+TEST_F(Painting, DoubleResolutionFileIsDrawnFromScale16) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("assets");
+    // The 1x file is red, its @2x file blue: the frame shows which one was drawn.
+    QImage one(10, 10, QImage::Format_RGB32);
+    one.fill(Qt::red);
+    one.save(root.filePath("assets/dot.png"));
+    QImage two(20, 20, QImage::Format_RGB32);
+    two.fill(Qt::blue);
+    two.save(root.filePath("assets/dot@2x.png"));
+    resources::setRoot(root.path().toStdString());
+    auto img = Image::make("assets/dot.png");
+    img->setPosition(100, 100);
+    stage_->insert(img);
+    EXPECT_DOUBLE_EQ(img->width(), 10);
+
+    const QImage hd = render();
+    EXPECT_EQ(hd.pixel(200, 200), qRgb(0, 0, 255));
+    QImage sd(320, 480, QImage::Format_RGB32);
+    {
+        QPainter painter(&sd);
+        ContentRenderer(*fonts_).render(painter, sd.size(), 1, *stage_);
+    }
+    EXPECT_EQ(sd.pixel(100, 100), qRgb(255, 0, 0));
+    // 10 points wide at either scale.
+    EXPECT_EQ(sd.pixel(94, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(hd.pixel(2 * 94, 200), qRgb(0, 0, 0));
+}
+
+TEST_F(Painting, TextIsDrawnInsideItsMeasuredBox) {
+    auto t = Text::make("HHHH", kSystemFontBold, 20);
+    t->setTextColor({255, 255, 255, 255});
+    t->setPosition(160, 240);
+    stage_->insert(t);
+    const QImage f = render();
+    const Bounds b = t->contentBounds();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (qRed(f.pixel(x, y)) < 128) continue;
+            const bool in = x >= 2 * b.xMin - 1 && x <= 2 * b.xMax + 1 && y >= 2 * b.yMin - 1 &&
+                            y <= 2 * b.yMax + 1;
+            (in ? inside : outside)++;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    // The glyphs' tops lie near the top of the box: the baseline is at the ascent.
+    int top = 960;
+    for (int y = 0; y < 960 && top == 960; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (qRed(f.pixel(x, y)) >= 128) {
+                top = y;
+                break;
+            }
+        }
+    }
+    EXPECT_LT(top, 2 * (b.yMin + t->ascent()));
+    EXPECT_GT(top, 2 * b.yMin);
+}
+
+}  // namespace
+}  // namespace zv::engine::qt

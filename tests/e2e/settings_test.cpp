@@ -1,0 +1,46 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::app {
+namespace {
+
+TEST(AppSettings, DefaultsThenEnvironmentThenCommandLine) {
+    const auto plain = readSettings({}, {}, "/src");
+    ASSERT_EQ(plain.error, "");
+    EXPECT_EQ(plain.settings.serviceBase, "https://registry.zelbor.example");
+    EXPECT_EQ(plain.settings.supportAddress, "soporte@zelbor.example");
+    EXPECT_EQ(plain.settings.platformName, "Android");
+    EXPECT_EQ(plain.settings.assetsRoot, "/src");
+    EXPECT_FALSE(plain.settings.fixedPosition);
+
+    const auto s = readSettings(
+        {{"ZV_SERVICE_BASE", "http://127.0.0.1:8080/"},
+         {"ZV_PLATFORM", "iPhone OS"},
+         {"ZV_FIXED_POSITION", "-24.78,-65.41"},
+         {"ZV_CA_FILE", "/tmp/ca.pem"}},
+        {"--service-base=https://localhost:9443", "-platform", "offscreen", "--window=400x600"},
+        "/src");
+    ASSERT_EQ(s.error, "");
+    EXPECT_EQ(s.settings.serviceBase, "https://localhost:9443");
+    EXPECT_EQ(s.settings.platformName, "iPhone OS");
+    EXPECT_EQ(s.settings.caFile, "/tmp/ca.pem");
+    ASSERT_TRUE(s.settings.fixedPosition);
+    EXPECT_DOUBLE_EQ(s.settings.fixedPosition->latitude, -24.78);
+    EXPECT_DOUBLE_EQ(s.settings.fixedPosition->longitude, -65.41);
+    EXPECT_EQ(s.settings.windowWidth, 400);
+    EXPECT_EQ(s.settings.windowHeight, 600);
+}
+
+TEST(AppSettings, BadValuesAreRefused) {
+    for (const char* arg : {"--platform=Windows", "--fixed-position=12", "--fixed-position=a,b",
+                            "--fixed-position=91,0", "--service-base=ftp://x", "--window=10",
+                            "--no-such=1", "--ca-file"}) {
+        EXPECT_NE(readSettings({}, {arg}, "/src").error, "") << arg;
+    }
+    EXPECT_NE(readSettings({{"ZV_PLATFORM", "android"}}, {}, "/src").error, "");
+    EXPECT_TRUE(readSettings({}, {"--help"}, "/src").help);
+}
+
+}  // namespace
+}  // namespace zv::app

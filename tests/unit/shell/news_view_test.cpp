@@ -1,0 +1,213 @@
+#include "shell/home/news_view.h"
+
+#include <algorithm>
+
+#include "engine/paragraph.h"
+#include "shell/texts/fallback_news.h"
+#include "shell_fixture.h"
+
+using namespace zv;
+using namespace zv::shell;
+using kit::SimplifiedElement;
+
+namespace {
+
+Record item(const std::string& titulo, std::optional<std::string> fecha = "1 de mayo de 2024",
+            std::string detalle = "Cuerpo de la noticia.") {
+    std::vector<std::pair<std::string, SimplifiedElement>> fields{
+        {"titulo", SimplifiedElement::Text(titulo)},
+        {"detalle", SimplifiedElement::Text(std::move(detalle))}};
+    if (fecha) fields.emplace_back("fecha", SimplifiedElement::Text(*fecha));
+    return SimplifiedElement::Record(std::move(fields));
+}
+
+RecordList items(int n) {
+    RecordList list;
+    for (int i = 1; i <= n; ++i) list.push_back(item("Noticia " + std::to_string(i)));
+    return list;
+}
+
+class NewsViewTest : public test_support::ShellFixture {
+  protected:
+    static constexpr double kStripTop = 480 - 78;
+    std::shared_ptr<engine::Group> holder = engine::Group::make();
+    std::shared_ptr<NewsView> view;
+
+    void build() {
+        view = NewsView::make(
+            state,
+            {.newsData = &state.newsData, .topBoundary = 60, .groupToInsertDetailNews = holder});
+        view->setY(kStripTop);
+        p.engine().stage()->insert(holder);
+        p.engine().stage()->insert(view);
+    }
+    void build(int n) {
+        state.newsData = items(n);
+        build();
+    }
+    // The item fully showing once the fades have run out; 0 when none or several.
+    std::size_t showing() {
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < view->newsList().size(); ++i) {
+            const double a = view->newsList()[i]->alpha();
+            if (a == 1) {
+                if (shown) return 0;
+                shown = i + 1;
+            } else if (a != 0) {
+                return 0;
+            }
+        }
+        return shown;
+    }
+    void tapNext() { p.tap(320 - 7, kStripTop + 48); }
+    void tapPrev() { p.tap(7, kStripTop + 48); }
+    void tapBody() { p.tap(160, kStripTop + 60); }
+};
+
+TEST_F(NewsViewTest, AnEmptyListGetsTheFallbackItemsOnce) {
+    build();
+    ASSERT_EQ(state.newsData.size(), 3u);
+    EXPECT_EQ(view->newsList().size(), 3u);
+    EXPECT_EQ(showing(), 1u);
+    EXPECT_TRUE(state.newsData[0].field("titulo") ==
+                texts::fallbackNews()[0].field("titulo").text());
+    for (const auto& news : state.newsData) {
+        for (const char* field : {"titulo", "fecha", "detalle"}) {
+            EXPECT_FALSE(news.field(field).text().empty()) << field;
+        }
+    }
+    view->clean();
+    build();
+    EXPECT_EQ(state.newsData.size(), 3u);
+    EXPECT_EQ(view->newsList().size(), 3u);
+}
+
+TEST_F(NewsViewTest, MovesOnByItselfOnceMoreThanTenSecondsPassed) {
+    build(3);
+    p.advance(NewsView::kAdvanceMs - 20);
+    EXPECT_EQ(view->currentIndex(), 1u);
+    p.advance(60);
+    EXPECT_EQ(view->currentIndex(), 2u);
+    p.advance(NewsView::kFadeInMs + 50);
+    EXPECT_EQ(showing(), 2u);
+    p.advance(NewsView::kAdvanceMs * 2 + 100);
+    EXPECT_EQ(view->currentIndex(), 1u);  // wrapped from the third
+    p.advance(NewsView::kFadeInMs + 50);
+    EXPECT_EQ(showing(), 1u);
+}
+
+TEST_F(NewsViewTest, NextAndPreviousWrapAndRestartTheCount) {
+    build(2);
+    tapPrev();
+    EXPECT_EQ(view->currentIndex(), 2u);
+    p.advance(1000);
+    EXPECT_EQ(showing(), 2u);
+    tapNext();
+    EXPECT_EQ(view->currentIndex(), 1u);
+    p.advance(8000);
+    tapNext();
+    EXPECT_EQ(view->currentIndex(), 2u);
+    p.advance(NewsView::kAdvanceMs - 100);
+    EXPECT_EQ(view->currentIndex(), 2u);
+    p.advance(200);
+    EXPECT_EQ(view->currentIndex(), 1u);
+}
+
+TEST_F(NewsViewTest, OneItemNeverMoves) {
+    build(1);
+    EXPECT_FALSE(view->ShowNextNews());
+    EXPECT_FALSE(view->ShowPrevNews());
+    tapNext();
+    p.advance(30000);
+    EXPECT_EQ(view->currentIndex(), 1u);
+    EXPECT_EQ(showing(), 1u);
+}
+
+TEST_F(NewsViewTest, NextThenQuicklyPreviousEndsOnTheFirstItem) {
+    build(3);
+    tapNext();
+    p.advance(200);
+    tapPrev();
+    EXPECT_EQ(view->currentIndex(), 1u);
+    p.advance(NewsView::kFadeInMs + 50);
+    EXPECT_EQ(showing(), 1u);
+}
+
+TEST_F(NewsViewTest, PanelShowsTheItemAndHoldsTheStripWhileOpen) {
+    state.newsData = {item("Primera", "2 de mayo de 2024", "Uno.\nDos."), item("Segunda")};
+    build();
+    tapBody();
+    ASSERT_TRUE(view->panel());
+    EXPECT_EQ(view->panel()->parent(), holder.get());
+    EXPECT_FALSE(view->advancing());
+    EXPECT_EQ(view->panel()->top(), 60);
+    EXPECT_EQ(view->panel()->bottom(), 78);
+    EXPECT_TRUE(p.showsText("Dos."));
+    p.advance(12000);
+    EXPECT_EQ(view->currentIndex(), 1u);
+
+    // The buttons move the strip, not the open panel.
+    tapNext();
+    EXPECT_EQ(view->currentIndex(), 2u);
+    EXPECT_TRUE(p.showsText("Dos."));
+    p.advance(12000);
+    tapBody();
+    EXPECT_FALSE(view->panel());
+    EXPECT_TRUE(holder->numChildren() == 0);
+    EXPECT_FALSE(p.showsText("Dos."));
+    // More than 10 s since the last change: it moves on at the next frame.
+    p.frames(1);
+    EXPECT_EQ(view->currentIndex(), 1u);
+
+    // The next opening shows the then current item.
+    p.advance(1000);
+    tapNext();
+    tapBody();
+    ASSERT_TRUE(view->panel());
+    EXPECT_TRUE(p.showsText("Cuerpo de la noticia."));
+}
+
+TEST_F(NewsViewTest, AnItemWithoutDateShowsNoDate) {
+    state.newsData = {item("Sin fecha", std::nullopt, "Cuerpo")};
+    build();
+    const auto& strip = *view->newsList()[0];
+    ASSERT_EQ(strip.numChildren(), 2u);
+    const auto& date = static_cast<const engine::Paragraph&>(*strip.child(1));
+    EXPECT_EQ(date.line(0).text(), "");
+
+    tapBody();
+    ASSERT_TRUE(view->panel());
+    const auto& panel = *view->panel();
+    ASSERT_EQ(panel.numChildren(), 3u);  // backing, headline, body
+    const auto headline = panel.child(1)->boundsInParent();
+    const auto body = panel.child(2)->boundsInParent();
+    EXPECT_EQ(headline.yMin, 0);
+    EXPECT_DOUBLE_EQ(body.yMin, headline.yMax + 10);
+    const auto backing = panel.child(0)->boundsInParent();
+    // 30 below the content, and never shorter than the band between the top bar (60) and the
+    // strip (78 high), so a short item hides the list beneath.
+    EXPECT_DOUBLE_EQ(backing.height(), std::max(body.yMax + 30, 480.0 - 78 - 60));
+    EXPECT_EQ(backing.width(), 320);
+}
+
+TEST_F(NewsViewTest, CleanStopsEverything) {
+    build(3);
+    const auto listeners = p.engine().frames().count();
+    tapNext();
+    tapBody();
+    ASSERT_TRUE(view->panel());
+    view->clean();
+    EXPECT_LT(p.engine().frames().count(), listeners);
+    EXPECT_EQ(holder->numChildren(), 0u);
+    const double alpha = view->newsList()[1]->alpha();
+    p.advance(30000);
+    EXPECT_EQ(view->currentIndex(), 2u);
+    EXPECT_EQ(view->newsList()[1]->alpha(), alpha);  // the fades stopped too
+    // A closed, cleaned strip opens nothing and restarts nothing.
+    view->ShowMoreNews();
+    view->HideMoreNews();
+    EXPECT_FALSE(view->panel());
+    EXPECT_FALSE(view->advancing());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// xmlcat [FILE]: reads an XML text from FILE (or standard input when FILE is absent or "-") and
+// prints its simplified value as JSON; "null" when the text holds no element. Exit codes: 0 on
+// success, 1 when the text does not parse (the reader's message goes to standard error), 2 when
+// the input cannot be read.
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "kit/xml/simplified_json.h"
+#include "kit/xml/xml_parser.h"
+
+namespace {
+
+std::optional<std::string> ReadAll(std::istream& in) {
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(buffer).str();
+}
+
+std::optional<std::string> ReadInput(const std::string& path) {
+    if (path == "-") return ReadAll(std::cin);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return ReadAll(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: xmlcat [FILE]\n";
+        return 2;
+    }
+    const std::string path = argc == 2 ? argv[1] : "-";
+    const std::optional<std::string> text = ReadInput(path);
+    if (!text) {
+        std::cerr << "xmlcat: cannot read " << path << "\n";
+        return 2;
+    }
+    const zv::kit::XmlParser parser = zv::kit::newParser();
+    const auto parsed = parser.ParseXmlText(*text);
+    if (!parsed.ok()) {
+        std::cerr << *parsed.error << "\n";
+        return 1;
+    }
+    if (!parsed.value) {
+        std::cout << "null\n";
+        return 0;
+    }
+    std::cout << zv::kit::ToJson(parser.simplify(*parsed.value)) << "\n";
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "tools/assetgen/Asset.h"
 #include "tools/assetgen/Render.h"
@@ -17,6 +18,26 @@ namespace {
 QByteArray readAll(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Qt's raster engine picks its blending code by the processor's instruction set, and the
+// variants round anti-aliased edges differently by one step; a changed drawing moves far more.
+bool sameWithinRounding(const QImage& committed, const QImage& drawn) {
+    constexpr int kRoundingSteps = 2;
+    const QImage a = committed.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = drawn.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                const int delta = int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff);
+                if (std::abs(delta) > kRoundingSteps) return false;
+            }
+        }
+    }
+    return true;
 }
 
 QSet<QString> generatedNames() {
@@ -52,8 +73,7 @@ TEST(AssetgenOutput, CommittedImagesAreCurrent) {
             const QImage committed(dir.filePath(name));
             ASSERT_FALSE(committed.isNull()) << "missing " << name.toStdString();
             EXPECT_EQ(committed.size(), asset.size * scale) << name.toStdString();
-            EXPECT_TRUE(committed.convertToFormat(QImage::Format_ARGB32) ==
-                        render(asset, scale).convertToFormat(QImage::Format_ARGB32))
+            EXPECT_TRUE(sameWithinRounding(committed, render(asset, scale)))
                 << "stale " << name.toStdString() << ": run assetgen " << root.toStdString();
         }
     }

@@ -9,9 +9,9 @@
 #include <QTextStream>
 #include <cstdlib>
 
-#include "tools/assetgen/Asset.h"
-#include "tools/assetgen/Render.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/asset.h"
+#include "tools/assetgen/render.h"
+#include "tools/assetgen/text.h"
 
 int main(int argc, char** argv) {
     // No window is shown; the offscreen platform is enough for fonts and painting.

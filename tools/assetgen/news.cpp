@@ -1,9 +1,9 @@
-#include "tools/assetgen/News.h"
+#include "tools/assetgen/news.h"
 
 #include <QPainter>
 
-#include "tools/assetgen/Palette.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/text.h"
 
 namespace assetgen {
 

@@ -1,10 +1,10 @@
-#include "tools/assetgen/BottomTabs.h"
+#include "tools/assetgen/bottom_tabs.h"
 
 #include <QPainter>
 
-#include "tools/assetgen/Palette.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/text.h"
 
 namespace assetgen {
 

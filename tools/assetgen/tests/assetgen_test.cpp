@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "tools/assetgen/Asset.h"
-#include "tools/assetgen/Render.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/asset.h"
+#include "tools/assetgen/render.h"
+#include "tools/assetgen/text.h"
 
 namespace assetgen {
 namespace {

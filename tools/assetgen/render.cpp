@@ -1,4 +1,4 @@
-#include "tools/assetgen/Render.h"
+#include "tools/assetgen/render.h"
 
 #include <QDir>
 #include <QFileInfo>

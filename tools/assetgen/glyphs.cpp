@@ -1,10 +1,10 @@
-#include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
-#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/shapes.h"
 
 namespace assetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/shapes.h"
 
 #include <QPainter>
 #include <QPen>

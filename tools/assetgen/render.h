@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "tools/assetgen/Asset.h"
+#include "tools/assetgen/asset.h"
 
 namespace assetgen {
 

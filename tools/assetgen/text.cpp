@@ -1,4 +1,4 @@
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/text.h"
 
 #include <QFont>
 #include <QFontDatabase>

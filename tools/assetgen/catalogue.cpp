@@ -1,13 +1,13 @@
 #include <QPainter>
 
-#include "tools/assetgen/Asset.h"
-#include "tools/assetgen/Bars.h"
-#include "tools/assetgen/BottomTabs.h"
-#include "tools/assetgen/Buttons.h"
-#include "tools/assetgen/News.h"
-#include "tools/assetgen/Rows.h"
-#include "tools/assetgen/Splash.h"
-#include "tools/assetgen/Tiles.h"
+#include "tools/assetgen/asset.h"
+#include "tools/assetgen/bars.h"
+#include "tools/assetgen/bottom_tabs.h"
+#include "tools/assetgen/buttons.h"
+#include "tools/assetgen/news.h"
+#include "tools/assetgen/rows.h"
+#include "tools/assetgen/splash.h"
+#include "tools/assetgen/tiles.h"
 
 namespace assetgen {
 namespace {

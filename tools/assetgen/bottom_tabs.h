@@ -3,8 +3,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "tools/assetgen/Asset.h"
-#include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/asset.h"
+#include "tools/assetgen/glyphs.h"
 
 class QPainter;
 

@@ -1,10 +1,10 @@
-#include "tools/assetgen/Buttons.h"
+#include "tools/assetgen/buttons.h"
 
 #include <QPainter>
 
-#include "tools/assetgen/Glyphs.h"
-#include "tools/assetgen/Palette.h"
-#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/glyphs.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/shapes.h"
 
 namespace assetgen {
 namespace {

@@ -1,9 +1,9 @@
-#include "tools/assetgen/Tiles.h"
+#include "tools/assetgen/tiles.h"
 
 #include <QPainter>
 
-#include "tools/assetgen/Palette.h"
-#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/shapes.h"
 
 namespace assetgen {
 

@@ -1,11 +1,11 @@
-#include "tools/assetgen/Splash.h"
+#include "tools/assetgen/splash.h"
 
 #include <QPainter>
 
-#include "tools/assetgen/Glyphs.h"
-#include "tools/assetgen/Palette.h"
-#include "tools/assetgen/Shapes.h"
-#include "tools/assetgen/Text.h"
+#include "tools/assetgen/glyphs.h"
+#include "tools/assetgen/palette.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/text.h"
 
 namespace assetgen {
 

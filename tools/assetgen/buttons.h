@@ -2,7 +2,7 @@
 
 #include <QSizeF>
 
-#include "tools/assetgen/Asset.h"
+#include "tools/assetgen/asset.h"
 
 class QPainter;
 

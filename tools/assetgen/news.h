@@ -2,8 +2,8 @@
 
 #include <QSizeF>
 
-#include "tools/assetgen/Asset.h"
-#include "tools/assetgen/Shapes.h"
+#include "tools/assetgen/asset.h"
+#include "tools/assetgen/shapes.h"
 
 class QPainter;
 

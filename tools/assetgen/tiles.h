@@ -2,7 +2,7 @@
 
 #include <QSizeF>
 
-#include "tools/assetgen/Glyphs.h"
+#include "tools/assetgen/glyphs.h"
 
 class QPainter;
 

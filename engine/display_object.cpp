@@ -10,7 +10,21 @@ namespace {
 std::uint64_t g_sceneVersion = 1;
 }
 
-DisplayObject::~DisplayObject() = default;
+namespace {
+std::size_t liveObjects = 0;
+}  // namespace
+
+DisplayObject::DisplayObject() {
+    ++liveObjects;
+}
+
+DisplayObject::~DisplayObject() {
+    --liveObjects;
+}
+
+std::size_t DisplayObject::liveCount() {
+    return liveObjects;
+}
 
 std::uint64_t DisplayObject::sceneVersion() {
     return g_sceneVersion;

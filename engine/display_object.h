@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,14 +84,20 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     void setTouchListener(TouchListener listener);
     const TouchListener& touchListener() const { return touch_; }
+    // A subtree that takes no touch at all, whatever listeners it holds: a screen that has asked
+    // to leave stops taking input this way, while it stays on show for its effect.
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool touchEnabled() const { return touchEnabled_; }
 
     virtual void accept(DisplayVisitor& visitor) const = 0;
 
     // Bumped by every change to anything displayed, so a platform can draw only when needed.
     static std::uint64_t sceneVersion();
+    // Display objects alive in the process: a screen that leaves must take its own with it.
+    static std::size_t liveCount();
 
   protected:
-    DisplayObject() = default;
+    DisplayObject();
     static void markChanged();
     // The reference point in the local frame.
     virtual Point referenceOffset() const;
@@ -104,6 +111,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     double x_ = 0, y_ = 0, xScale_ = 1, yScale_ = 1, alpha_ = 1;
     bool visible_ = true;
     bool removed_ = false;
+    bool touchEnabled_ = true;
     ReferencePoint ref_ = ReferencePoint::Center;
     TouchListener touch_;
 };

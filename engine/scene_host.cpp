@@ -1,6 +1,7 @@
 #include "engine/scene_host.h"
 
 #include "engine/engine.h"
+#include "engine/fault.h"
 
 namespace zv::engine {
 
@@ -30,15 +31,23 @@ void SceneHost::finishTransition() {
 
 bool SceneHost::gotoScene(const std::string& name, SceneEffect effect) {
     auto it = factories_.find(name);
-    if (it == factories_.end()) return false;
+    if (it == factories_.end()) {
+        reportFault("no screen module named \"" + name + "\"");
+        return false;
+    }
+    // Built before anything changes: a factory that builds nothing leaves the screen on show as
+    // it was, not cleaned.
+    auto next = it->second();
+    if (!next) {
+        reportFault("the screen module \"" + name + "\" built nothing");
+        return false;
+    }
     finishTransition();
 
     auto previous = std::move(current_);
-    // The leaving screen stops its listeners, timers and requests before the new one is built, so
-    // nothing of it runs while the effect plays.
+    // The leaving screen stops its listeners, timers and requests at once, so nothing of it runs
+    // while the effect plays.
     if (previous) previous->clean();
-    auto next = it->second();
-    if (!next) return false;
     current_ = next;
     currentName_ = name;
     view_->insert(next);

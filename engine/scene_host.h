@@ -39,7 +39,8 @@ class SceneHost {
     const std::shared_ptr<Group>& view() const { return view_; }
     void registerScreen(const std::string& name, ScreenFactory factory);
     bool has(const std::string& name) const { return factories_.count(name) != 0; }
-    // Builds the named screen at once and shows it. Returns false for an unknown name.
+    // Builds the named screen at once and shows it. An unknown name, or a factory that builds
+    // nothing, changes nothing, is reported as a fault and returns false.
     bool gotoScene(const std::string& name, SceneEffect effect);
 
     const std::shared_ptr<Screen>& current() const { return current_; }

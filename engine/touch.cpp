@@ -15,7 +15,7 @@ std::shared_ptr<DisplayObject> TouchDispatcher::focus() const {
 
 void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Point p,
                               std::vector<std::shared_ptr<DisplayObject>>& out) const {
-    if (!object->isVisible() || object->alpha() <= 0) return;
+    if (!object->isVisible() || object->alpha() <= 0 || !object->touchEnabled()) return;
     if (auto group = std::dynamic_pointer_cast<Group>(object)) {
         const auto& kids = group->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, p, out);
@@ -23,8 +23,32 @@ void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Poin
     if (object->touchListener() && object->contentBounds().contains(p)) out.push_back(object);
 }
 
+void TouchDispatcher::setBlocked(bool blocked) {
+    if (blocked == blocked_) return;
+    blocked_ = blocked;
+    if (!blocked || !down_) return;
+    abandoned_ = true;
+    auto holder = focus();
+    focus_.reset();
+    if (!holder) return;
+    auto listener = holder->touchListener();
+    if (listener) listener({TouchPhase::Cancelled, last_, start_, lastTime_, holder});
+}
+
 bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
-    if (blocked_) return false;
+    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (phase == TouchPhase::Began) {
+        down_ = true;
+        // A touch that begins during an effect stays out of the app to its end.
+        abandoned_ = blocked_;
+    }
+    last_ = point;
+    lastTime_ = time;
+    if (ends) down_ = false;
+    if (blocked_ || abandoned_) {
+        if (ends) abandoned_ = false;
+        return false;
+    }
     auto root = root_.lock();
     if (!root) return false;
     if (phase == TouchPhase::Began) {

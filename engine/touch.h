@@ -31,8 +31,10 @@ class TouchDispatcher {
     // it over in the middle of the touch.
     void setFocus(const std::shared_ptr<DisplayObject>& object);
     std::shared_ptr<DisplayObject> focus() const;
-    // Scene changes hold touches back while their effect runs.
-    void setBlocked(bool blocked) { blocked_ = blocked; }
+    // Scene changes hold touches back while their effect runs. Blocking ends the touch under
+    // way: the holder of its focus hears it cancelled (so a held button lets go of its pressed
+    // look) and the rest of that touch reaches no one.
+    void setBlocked(bool blocked);
     bool blocked() const { return blocked_; }
 
   private:
@@ -41,6 +43,10 @@ class TouchDispatcher {
     std::weak_ptr<Group> root_;
     std::weak_ptr<DisplayObject> focus_;
     Point start_;
+    Point last_;
+    double lastTime_ = 0;
+    bool down_ = false;       // a finger is on the screen
+    bool abandoned_ = false;  // the touch under way was cancelled by a block
     bool blocked_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/app_start.h"
 
 #include "shell/bars/bottom_bars.h"
-#include "shell/screen_registry.h"
+#include "shell/screen_modules.h"
 #include "shell/state/app_state.h"
 
 namespace zv::shell {
@@ -16,7 +16,7 @@ std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& setti
     state->mainGroup->insert(state->tabBarGroup1);
     state->tabBarGroup2 = BuildBottomBar(*state, 2);
     state->mainGroup->insert(state->tabBarGroup2);
-    RegisterScreens(*state);
+    registerScreens(*state);
     engine.scenes().gotoScene("updateScene", engine::SceneEffect::None);
     return state;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/shapes.h"
 #include "kit/ui/paragraph_elements.h"
-#include "shell/about/about_nav_bar.h"
+#include "shell/navigation/chrome.h"
 #include "shell/texts/credit_names.h"
 
 namespace zv::shell {
@@ -29,22 +29,11 @@ std::array<std::pair<const char*, const char*>, 6> credits() {
 
 }  // namespace
 
-std::shared_ptr<AboutScreen> AboutScreen::make(AppState& state) {
-    auto screen = std::make_shared<AboutScreen>(Token{}, state);
-    screen->build();
-    screen->Init();
-    return screen;
-}
-
-AboutScreen::AboutScreen(Token, AppState& state) : state_(state) {}
+AboutScreen::AboutScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void AboutScreen::build() {
-    auto white =
-        engine::Rectangle::make(state_.screenWidth, state_.screenHeight, {255, 255, 255, 255});
-    white->setReferencePoint(engine::ReferencePoint::TopLeft);
-    white->setPosition(state_.screenX, state_.screenY);
-    insert(white);
-    navBar_ = makeAboutNavBar(state_);
+    insert(whitePage(state_));
+    navBar_ = navigationBar(state_, kTitle);
     insert(navBar_);
 }
 
@@ -80,7 +69,7 @@ void AboutScreen::SetupScrollView() {
     view_ = std::move(view);
 }
 
-void AboutScreen::clean() {
+void AboutScreen::cleanScreen() {
     if (view_) view_->cleanUp();
     view_.reset();
 }

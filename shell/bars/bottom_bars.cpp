@@ -28,9 +28,9 @@ void OpenTab(AppState& state, int bar, int position) {
         host.gotoScene("aboutScene", engine::SceneEffect::CrossFade);
         return;
     }
-    for (const auto& info : kRegistries) {
-        if (info.bar == bar && info.position == position) {
-            host.gotoScene(state.sceneTable(info.tag).back(), engine::SceneEffect::CrossFade);
+    for (const auto& r : kRegistries) {
+        if (r.bar == bar && r.position == position) {
+            host.gotoScene(state.sceneTable(r.tag).back(), engine::SceneEffect::CrossFade);
             return;
         }
     }

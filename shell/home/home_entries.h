@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state/registry.h"
+#include "shell/state/registry_table.h"
 
 namespace zv::shell {
 

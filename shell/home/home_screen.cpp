@@ -54,14 +54,7 @@ std::shared_ptr<engine::DisplayObject> buildRow(double screenX, const HomeEntry&
 
 }  // namespace
 
-std::shared_ptr<HomeScreen> HomeScreen::make(AppState& state) {
-    auto screen = std::make_shared<HomeScreen>(Token{}, state);
-    screen->build();
-    screen->Init();
-    return screen;
-}
-
-HomeScreen::HomeScreen(Token, AppState& state) : state_(state) {}
+HomeScreen::HomeScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void HomeScreen::build() {
     const double x0 = state_.screenX, W = state_.screenWidth;
@@ -91,18 +84,15 @@ void HomeScreen::Init() {
 }
 
 void HomeScreen::SetupList() {
-    std::weak_ptr<HomeScreen> weak = std::static_pointer_cast<HomeScreen>(shared_from_this());
     const double x0 = state_.screenX;
     list_ = kit::RowList::make<HomeEntry>(
         state_.engine, {.data = homeEntries(),
                         // The resting image is the one named "_over".
                         .defaultImage = "assets/elements/list2/listItemBg_over.png",
                         .overImage = "assets/elements/list2/listItemBg.png",
-                        .onRelease =
-                            [weak](const kit::RowTouch<HomeEntry>& touch) {
-                                auto self = weak.lock();
-                                return !self || self->open(touch.record);
-                            },
+                        .onRelease = guard([this](const kit::RowTouch<HomeEntry>& touch) {
+                            return open(touch.record);
+                        }),
                         .top = state_.screenY + kTopBarHeight,
                         .bottom = state_.screenY + news_->stripHeight(),
                         .backgroundColor = engine::Color{255, 255, 255, 0},
@@ -132,7 +122,7 @@ bool HomeScreen::open(const HomeEntry& entry) {
     return true;
 }
 
-void HomeScreen::clean() {
+void HomeScreen::cleanScreen() {
     if (list_) list_->cleanUp(kit::KeepBar::Yes);
     list_.reset();
     if (news_) news_->clean();

@@ -6,39 +6,35 @@
 #include "kit/scroll/row_list.h"
 #include "shell/home/home_entries.h"
 #include "shell/home/news_view.h"
-#include "shell/state/app_state.h"
+#include "shell/navigation/app_screen.h"
 
 namespace zv::shell {
 
 // `homeScene`, the main menu: a top bar, the list of the registries, the locator, messages and
 // about, and the news strip at the foot with its detail panel. A row marks its tab, shows the
 // bar that holds it and cross-fades to the screen on top of its registry's stack.
-class HomeScreen : public engine::Screen {
-    struct Token {};
-
+class HomeScreen : public AppScreen {
   public:
     static constexpr const char* kName = "homeScene";
     static constexpr double kTopBarHeight = 60;
 
-    static std::shared_ptr<HomeScreen> make(AppState& state);
-    HomeScreen(Token, AppState& state);
+    HomeScreen(ScreenKey key, AppState& state);
 
     // SetupList, then ReorderLayer.
-    void Init();
+    void Init() override;
     void SetupList();
     // From the back: the list, the news panel's group, the top bar, the news strip.
     void ReorderLayer();
-    // Ends the list and the news strip.
-    void clean() override;
 
     const std::shared_ptr<kit::RowList>& list() const { return list_; }
     const std::shared_ptr<NewsView>& newsView() const { return news_; }
 
   private:
-    void build();
+    void build() override;
+    // Ends the list and the news strip.
+    void cleanScreen() override;
     bool open(const HomeEntry& entry);
 
-    AppState& state_;
     std::shared_ptr<engine::Image> topBar_;
     std::shared_ptr<engine::Group> newsPanel_;
     std::shared_ptr<NewsView> news_;

@@ -38,7 +38,7 @@ std::shared_ptr<NewsView> NewsView::make(AppState& state, NewsViewOptions option
 }
 
 NewsView::NewsView(Token, AppState& state, NewsViewOptions options)
-    : state_(state), options_(std::move(options)), transitions_(state.engine) {
+    : state_(state), options_(std::move(options)), scope_(state.engine) {
     if (options_.newsData) {
         if (options_.newsData->empty()) *options_.newsData = texts::fallbackNews();
         items_ = *options_.newsData;
@@ -51,8 +51,6 @@ void NewsView::build() {
     auto& engine = state_.engine;
     const double x0 = state_.screenX, W = state_.screenWidth;
     const auto& top = options_.topImage;
-    std::weak_ptr<NewsView> weak = std::static_pointer_cast<NewsView>(shared_from_this());
-
     auto topImage = engine::Image::make(top.path, top.width, top.height);
     topImage->setReferencePoint(engine::ReferencePoint::TopCenter);
     topImage->setPosition(x0 + W / 2, 0);
@@ -61,24 +59,23 @@ void NewsView::build() {
     auto body =
         kit::newButton(engine, {.defaultImage = options_.background.rest,
                                 .over = options_.background.pressed,
-                                .onRelease = [weak](const engine::TouchEvent&) {
-                                    if (auto self = weak.lock()) {
-                                        self->panel_ ? self->HideMoreNews() : self->ShowMoreNews();
-                                    }
+                                .onRelease = scope_.guard([this](const engine::TouchEvent&) {
+                                    panel_ ? HideMoreNews() : ShowMoreNews();
                                     return true;
-                                }});
+                                })});
     bodyHeight_ = body->height();
     const double middle = top.height + bodyHeight_ / 2;
     body->setPosition(x0 + W / 2, middle);
     insert(body);
 
     auto sideButton = [&](const NewsImagePair& images, bool (NewsView::*step)()) {
-        auto button = kit::newButton(engine, {.defaultImage = images.rest,
-                                              .over = images.pressed,
-                                              .onRelease = [weak, step](const engine::TouchEvent&) {
-                                                  if (auto self = weak.lock()) ((*self).*step)();
-                                                  return true;
-                                              }});
+        auto button = kit::newButton(
+            engine, {.defaultImage = images.rest,
+                     .over = images.pressed,
+                     .onRelease = scope_.guard([this, step](const engine::TouchEvent&) {
+                         (this->*step)();
+                         return true;
+                     })});
         insert(button);
         return button;
     };
@@ -141,7 +138,7 @@ bool NewsView::ShowPrevNews() {
 bool NewsView::show(int step) {
     const std::size_t n = newsList_.size();
     if (n <= 1) return false;
-    transitions_.CancelTransitions();
+    scope_.CancelTransitions();
     std::vector<std::shared_ptr<engine::Group>> showing;
     for (const auto& item : newsList_) {
         if (item->alpha() > 0) showing.push_back(item);
@@ -151,11 +148,10 @@ bool NewsView::show(int step) {
     // A fade-out of the new item (a quick next, then previous) ends before its fade-in, which
     // then brings it to full opacity.
     for (const auto& item : showing) {
-        transitions_.add(item,
-                         {.time = kFadeOutMs, .easing = engine::Easing::InExpo, .alpha = 0.0});
+        scope_.fade(item, {.time = kFadeOutMs, .easing = engine::Easing::InExpo, .alpha = 0.0});
     }
-    transitions_.add(newsList_[current_],
-                     {.time = kFadeInMs, .easing = engine::Easing::InExpo, .alpha = 1.0});
+    scope_.fade(newsList_[current_],
+                {.time = kFadeInMs, .easing = engine::Easing::InExpo, .alpha = 1.0});
     return true;
 }
 
@@ -164,21 +160,18 @@ void NewsView::HomeLoop() {
 }
 
 void NewsView::startLoop() {
-    if (loop_ || cleaned_) return;
-    std::weak_ptr<NewsView> weak = std::static_pointer_cast<NewsView>(shared_from_this());
-    loop_ = state_.engine.frames().add([weak](double) {
-        if (auto self = weak.lock()) self->HomeLoop();
-    });
+    if (loop_ || !scope_.isOpen()) return;
+    loop_ = scope_.everyFrame([this](double) { HomeLoop(); });
 }
 
 void NewsView::stopLoop() {
-    if (loop_) state_.engine.frames().remove(*loop_);
+    if (loop_) scope_.stopEveryFrame(*loop_);
     loop_.reset();
 }
 
 void NewsView::ShowMoreNews() {
     auto holder = options_.groupToInsertDetailNews.lock();
-    if (panel_ || cleaned_ || !holder || newsList_.empty()) return;
+    if (panel_ || !scope_.isOpen() || !holder || newsList_.empty()) return;
     stopLoop();
     const Record& item = items_[current_];
     const double x0 = state_.screenX, W = state_.screenWidth;
@@ -229,9 +222,8 @@ void NewsView::closePanel() {
 }
 
 void NewsView::clean() {
-    cleaned_ = true;
-    stopLoop();
-    transitions_.CancelTransitions();
+    scope_.end();
+    loop_.reset();
     closePanel();
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/group.h"
+#include "engine/scope.h"
 #include "kit/scroll/scroll_view.h"
 #include "shell/state/app_state.h"
-#include "shell/state/transitions.h"
 
 namespace zv::shell {
 
@@ -93,10 +93,10 @@ class NewsView : public engine::Group {
     double lastChange_ = 0;
     double bodyHeight_ = 0;
     double textLeft_ = 0, textRight_ = 0;
-    Transitions transitions_;
+    // Its loop, fades and buttons: all end with the strip.
+    engine::Scope scope_;
     std::optional<engine::ListenerId> loop_;
     std::shared_ptr<kit::ScrollView> panel_;
-    bool cleaned_ = false;
 };
 
 }  // namespace zv::shell

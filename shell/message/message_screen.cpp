@@ -3,7 +3,8 @@
 #include "engine/paragraph.h"
 #include "engine/shapes.h"
 #include "kit/ui/image_button.h"
-#include "shell/about/about_nav_bar.h"
+#include "shell/about/about_screen.h"
+#include "shell/navigation/chrome.h"
 
 namespace zv::shell {
 
@@ -17,30 +18,21 @@ constexpr double kBoxHeight = 144;
 
 }  // namespace
 
-std::shared_ptr<MessageScreen> MessageScreen::make(AppState& state) {
-    auto screen = std::make_shared<MessageScreen>(Token{}, state);
-    screen->build();
-    screen->Init();
-    return screen;
-}
-
-MessageScreen::MessageScreen(Token, AppState& state) : state_(state) {}
+MessageScreen::MessageScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void MessageScreen::build() {
     auto& engine = state_.engine;
     const double x0 = state_.screenX, W = state_.screenWidth;
 
-    auto white = engine::Rectangle::make(W, state_.screenHeight, {255, 255, 255, 255});
-    white->setReferencePoint(engine::ReferencePoint::TopLeft);
-    white->setPosition(x0, state_.screenY);
+    auto white = whitePage(state_);
     // A touch beside the controls closes the keyboard and goes no further.
-    white->setTouchListener([&engine](const engine::TouchEvent&) {
-        engine.platform().widgets().setKeyboardFocus(nullptr);
+    white->setTouchListener(guard([this](const engine::TouchEvent&) {
+        setKeyboardFocus(nullptr);
         return true;
-    });
+    }));
     insert(white);
 
-    navBar_ = makeAboutNavBar(state_);
+    navBar_ = navigationBar(state_, AboutScreen::kTitle);
     insert(navBar_);
 
     auto invitation = engine::Paragraph::make(
@@ -64,16 +56,12 @@ void MessageScreen::build() {
     message_ =
         place(engine::TextInputKind::MultiLine, kBoxHeight, subject_->contentBounds().yMax + kGap);
 
-    std::weak_ptr<MessageScreen> weak = std::static_pointer_cast<MessageScreen>(shared_from_this());
-    auto button =
-        kit::newButton(engine, {.defaultImage = "assets/elements/buttonSmall/buttonSmall.png",
-                                .over = "assets/elements/buttonSmall/buttonSmallOn.png",
-                                .text = "Enviar",
-                                .size = 14,
-                                .onRelease = [weak](const engine::TouchEvent&) {
-                                    auto self = weak.lock();
-                                    return !self || self->send();
-                                }});
+    auto button = kit::newButton(
+        engine, {.defaultImage = "assets/elements/buttonSmall/buttonSmall.png",
+                 .over = "assets/elements/buttonSmall/buttonSmallOn.png",
+                 .text = "Enviar",
+                 .size = 14,
+                 .onRelease = guard([this](const engine::TouchEvent&) { return send(); })});
     button->setPosition(x0 + W / 2, message_->contentBounds().yMax + kGap + button->height() / 2);
     insert(button);
 }
@@ -84,7 +72,7 @@ void MessageScreen::Init() {
 
 bool MessageScreen::send() {
     auto& platform = state_.engine.platform();
-    platform.widgets().setKeyboardFocus(nullptr);
+    setKeyboardFocus(nullptr);
     // Nothing is checked first: an empty subject or message still opens the composer, and what
     // the composer does is the user's business.
     platform.mail().compose({.to = {state_.settings.supportAddress},

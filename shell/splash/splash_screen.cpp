@@ -1,25 +1,17 @@
 #include "shell/splash/splash_screen.h"
 
-#include "engine/shapes.h"
+#include "shell/navigation/chrome.h"
 
 namespace zv::shell {
 
 using engine::Easing;
 
-std::shared_ptr<SplashScreen> SplashScreen::make(AppState& state) {
-    auto s = std::shared_ptr<SplashScreen>(new SplashScreen(state));
-    s->start();
-    return s;
-}
+SplashScreen::SplashScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
-SplashScreen::SplashScreen(AppState& state)
-    : state_(state), requests_(state.engine, state.settings.serviceBase) {
-    const double cx = state.screenX + state.screenWidth / 2;
-    const double cy = state.screenY + state.screenHeight / 2;
-    auto white =
-        engine::Rectangle::make(state.screenWidth, state.screenHeight, {255, 255, 255, 255});
-    white->setPosition(cx, cy);
-    insert(white);
+void SplashScreen::build() {
+    const double cx = state_.screenX + state_.screenWidth / 2;
+    const double cy = state_.screenY + state_.screenHeight / 2;
+    insert(whitePage(state_));
     image_ = engine::Image::make("assets/splash/splashMinisterio.png", 320, 480);
     image_->setPosition(cx, cy);
     image_->setAlpha(0);
@@ -30,35 +22,25 @@ SplashScreen::SplashScreen(AppState& state)
     insert(logo_);
 }
 
-void SplashScreen::start() {
-    auto& engine = state_.engine;
+void SplashScreen::Init() {
     // Each moment starts the next one, so the news request leaves about 2.1 s after start.
-    auto weak =
-        std::weak_ptr<SplashScreen>(std::static_pointer_cast<SplashScreen>(shared_from_this()));
-    engine.after(100, [weak, &engine] {
-        auto self = weak.lock();
-        if (!self || self->isRemoved()) return;
-        engine.tween(self->image_, {.time = 500, .easing = Easing::InExpo, .alpha = 1.0});
+    scope().after(100, [this] {
+        scope().tween(image_, {.time = 500, .easing = Easing::InExpo, .alpha = 1.0});
         // It narrows to a vertical line about its centre while it fades.
-        engine.tween(self->image_, {.time = 500,
-                                    .delay = 500,
-                                    .easing = Easing::InExpo,
-                                    .alpha = 0.0,
-                                    .xScale = 0.000001});
-        engine.after(1000, [weak, &engine] {
-            auto self = weak.lock();
-            if (!self || self->isRemoved()) return;
-            engine.tween(self->logo_, {.time = 500, .easing = Easing::InExpo, .alpha = 1.0});
-            engine.after(1000, [weak] {
-                auto self = weak.lock();
-                if (self && !self->isRemoved()) self->requestNews();
-            });
+        scope().tween(image_, {.time = 500,
+                               .delay = 500,
+                               .easing = Easing::InExpo,
+                               .alpha = 0.0,
+                               .xScale = 0.000001});
+        scope().after(1000, [this] {
+            scope().tween(logo_, {.time = 500, .easing = Easing::InExpo, .alpha = 1.0});
+            scope().after(1000, [this] { requestNews(); });
         });
     });
 }
 
 void SplashScreen::requestNews() {
-    requests_.send(
+    send(
         "noticia/buscar", "cantidad=10",
         [this](const kit::SimplifiedElement& answer) {
             RecordList news;

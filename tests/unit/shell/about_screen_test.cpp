@@ -13,7 +13,8 @@ namespace {
 class AboutScreenTest : public test_support::ShellFixture {
   protected:
     void SetUp() override {
-        host().registerScreen(AboutScreen::kName, [this] { return AboutScreen::make(state); });
+        host().registerScreen(AboutScreen::kName,
+                              [this] { return AppScreen::make<AboutScreen>(state); });
         stub("messageScene");
         state.bar(2).setVisible(true);
         host().gotoScene(AboutScreen::kName, engine::SceneEffect::CrossFade);

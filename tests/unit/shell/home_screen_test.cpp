@@ -10,7 +10,8 @@ namespace {
 class HomeScreenTest : public test_support::ShellFixture {
   protected:
     void SetUp() override {
-        host().registerScreen(HomeScreen::kName, [this] { return HomeScreen::make(state); });
+        host().registerScreen(HomeScreen::kName,
+                              [this] { return AppScreen::make<HomeScreen>(state); });
         stub("messageScene");
         stub("aboutScene");
         goHome();
@@ -62,9 +63,8 @@ TEST_F(HomeScreenTest, EachRowMarksItsTabShowsItsBarAndOpensItsScreen) {
         EXPECT_FALSE(state.bar(3 - c.bar).isVisible());
         p.advance(500);
     }
-    for (const auto& info : kRegistries) {
-        EXPECT_EQ(state.sceneTable(info.tag), SceneStack{info.firstScreen});
-    }
+    for (const auto& r : kRegistries)
+        EXPECT_EQ(state.sceneTable(r.tag), SceneStack{firstScreen(r.tag)});
 }
 
 TEST_F(HomeScreenTest, ARowOpensTheTopOfItsStack) {
@@ -189,7 +189,7 @@ class HomeLetterboxTest : public test_support::ShellFixture {
 };
 
 TEST_F(HomeLetterboxTest, PlacesEverythingOnTheVisibleScreen) {
-    host().registerScreen(HomeScreen::kName, [this] { return HomeScreen::make(state); });
+    host().registerScreen(HomeScreen::kName, [this] { return AppScreen::make<HomeScreen>(state); });
     host().gotoScene(HomeScreen::kName, engine::SceneEffect::None);
     auto home = std::static_pointer_cast<HomeScreen>(host().current());
     const auto strip = home->newsView()->contentBounds();

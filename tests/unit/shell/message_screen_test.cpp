@@ -10,7 +10,8 @@ namespace {
 class MessageScreenTest : public test_support::ShellFixture {
   protected:
     void SetUp() override {
-        host().registerScreen(MessageScreen::kName, [this] { return MessageScreen::make(state); });
+        host().registerScreen(MessageScreen::kName,
+                              [this] { return AppScreen::make<MessageScreen>(state); });
         stub("aboutScene");
         open();
     }

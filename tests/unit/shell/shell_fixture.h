@@ -30,7 +30,7 @@ class ShellFixture : public ::testing::Test {
         state.tabBarGroup2 = BuildBottomBar(state, 2);
         stage.insert(state.tabBarGroup1);
         stage.insert(state.tabBarGroup2);
-        for (const auto& info : kRegistries) stub(info.firstScreen);
+        for (const auto& r : kRegistries) stub(firstScreen(r.tag));
     }
 
     void stub(const std::string& name) {

@@ -18,7 +18,8 @@ class SplashTest : public ::testing::Test {
     void SetUp() override {
         auto& host = p.engine().scenes();
         p.engine().stage()->insert(host.view());
-        host.registerScreen(SplashScreen::kName, [this] { return SplashScreen::make(state); });
+        host.registerScreen(SplashScreen::kName,
+                            [this] { return AppScreen::make<SplashScreen>(state); });
         host.registerScreen("homeScene", [] { return std::make_shared<StubHome>(); });
         host.gotoScene(SplashScreen::kName, engine::SceneEffect::None);
     }

@@ -42,9 +42,9 @@ class StartTest : public ::testing::Test {
 
 TEST_F(StartTest, StartBuildsStateBarsAndSplash) {
     EXPECT_EQ(p.engine().scenes().currentName(), "updateScene");
-    for (const auto& info : kRegistries) {
-        EXPECT_EQ(state->sceneTable(info.tag), SceneStack{info.firstScreen});
-        if (auto* report = state->reportTable(info.tag)) EXPECT_FALSE(report->has_value());
+    for (const auto& r : kRegistries) {
+        EXPECT_EQ(state->sceneTable(r.tag), SceneStack{firstScreen(r.tag)});
+        EXPECT_TRUE(state->reportTable(r.tag).empty());
     }
     ASSERT_EQ(state->mainGroup->numChildren(), 3u);
     EXPECT_EQ(state->mainGroup->child(0), p.engine().scenes().view());

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -37,12 +39,72 @@ bool parseWindow(const std::string& text, int& w, int& h) {
            r2.ptr == b + text.size() && w > 0 && h > 0 && w <= 10000 && h <= 10000;
 }
 
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isDecimalOctet(std::string_view part) {
+    // No leading zeros: some resolvers read them as octal.
+    if (part.empty() || part.size() > 3 || !allDigits(part) || (part.size() > 1 && part[0] == '0'))
+        return false;
+    int value = 0;
+    std::from_chars(part.data(), part.data() + part.size(), value);
+    return value <= 255;
+}
+
+// 127.0.0.0/8 in the four-part dotted form, nothing shorter or longer.
+bool isLoopbackIpv4(std::string_view host) {
+    if (!host.starts_with("127.")) return false;
+    host.remove_prefix(4);
+    for (int part = 0; part < 3; ++part) {
+        const auto dot = host.find('.');
+        if ((dot == std::string_view::npos) != (part == 2)) return false;
+        if (!isDecimalOctet(host.substr(0, dot))) return false;
+        host = dot == std::string_view::npos ? std::string_view() : host.substr(dot + 1);
+    }
+    return true;
+}
+
+// Whether the host and port part of an address names this machine: localhost, [::1] or
+// 127.0.0.0/8, then an optional port.
+bool isLoopbackAuthority(std::string_view authority) {
+    // User info ("127.0.0.1@elsewhere") would put the real host after it.
+    if (authority.find('@') != std::string_view::npos) return false;
+    // An unclosed "[" leaves an empty host.
+    const auto hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    const std::string_view host = authority.substr(0, hostEnd);
+    std::string_view port = hostEnd >= authority.size() ? "" : authority.substr(hostEnd);
+    if (!port.empty()) {
+        if (port.front() != ':') return false;
+        port.remove_prefix(1);
+        if (!allDigits(port)) return false;
+    }
+    std::string lower(host);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "localhost" || lower == "[::1]" || isLoopbackIpv4(lower);
+}
+
+// The registries are reached over TLS only; plain HTTP is for the sample registry of the demo and
+// the tests, on this machine. Returns an error text, empty when the address is fine.
+std::string checkServiceBase(std::string_view value) {
+    const bool secure = value.starts_with("https://");
+    if (!secure && !value.starts_with("http://"))
+        return "the service base must start with https://";
+    value.remove_prefix(secure ? 8 : 7);
+    const std::string_view authority = value.substr(0, value.find_first_of("/?#"));
+    if (authority.empty()) return "the service base needs a host";
+    if (!secure && !isLoopbackAuthority(authority)) {
+        return "the service base must start with https:// (http:// only on this machine: "
+               "localhost, 127.0.0.1 or [::1])";
+    }
+    return {};
+}
+
 // Applies one setting by its option name; returns an error text, empty when it was fine.
 std::string apply(Settings& s, const std::string& name, const std::string& value) {
     if (name == "service-base") {
-        if (value.rfind("https://", 0) != 0 && value.rfind("http://", 0) != 0) {
-            return "the service base must start with https:// or http://";
-        }
+        if (auto e = checkServiceBase(value); !e.empty()) return e;
         s.serviceBase = value;
         while (s.serviceBase.size() > 1 && s.serviceBase.back() == '/') s.serviceBase.pop_back();
     } else if (name == "ca-file") {
@@ -128,7 +190,8 @@ std::string usage() {
     o << "Usage: zelbor-vorivi [options]\n"
          "\n"
          "Settings (the environment variable in brackets; the command line wins):\n"
-         "  --service-base=URL       scheme and host of the registries' web services\n"
+         "  --service-base=URL       scheme and host of the registries' web services, https://\n"
+         "                           (http:// only on localhost, 127.0.0.0/8 or [::1])\n"
          "                           [ZV_SERVICE_BASE] (default https://registry.zelbor.example)\n"
          "  --ca-file=FILE           PEM certificate authorities trusted beside the system's\n"
          "                           [ZV_CA_FILE]\n"

@@ -18,7 +18,8 @@ std::string ServiceUrl(std::string_view baseAddress, std::string_view resourcePa
     return url;
 }
 
-std::string CodeSegment(std::string_view code) {
+std::optional<std::string> CodeSegment(std::string_view code) {
+    if (code == "." || code == "..") return std::nullopt;
     return PercentEncode(code);
 }
 

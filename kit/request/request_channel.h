@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ namespace zv::kit {
 std::string ServiceUrl(std::string_view baseAddress, std::string_view resourcePath,
                        std::string_view query = {});
 
-// A code taken from an answer, as one path segment: percent-encoded like a typed value, so an
-// answer can't change what a request addresses. Ordinary codes come out unchanged.
-std::string CodeSegment(std::string_view code);
+// A code taken from an answer, or typed text, as one path segment: percent-encoded like a typed
+// value, so neither can change what a request addresses. Ordinary codes come out unchanged, an
+// empty one stays empty. "." and ".." give no segment: servers resolve them to the path itself or
+// its parent, so the screen shows its own not-found alert instead of sending them.
+std::optional<std::string> CodeSegment(std::string_view code);
 
 // The lookups of one record by its code: the services answer "OK" or "NO_ERROR" for a found record.
 bool IsFoundRecord(const SimplifiedElement& answer);

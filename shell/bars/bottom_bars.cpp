@@ -78,9 +78,8 @@ std::shared_ptr<BottomBar> BuildBottomBar(AppState& state, int number) {
     }
 
     const double bottom = state.screenY + state.screenHeight;
-    // As wide as the visible screen, so a wide screen shows no gap beside the bar.
-    auto background =
-        engine::Image::make("assets/tabBar/tabBarBackground.png", state.screenWidth, kBarHeight);
+    // The image's own 320 points from the screen's left edge, not stretched to a wider screen.
+    auto background = engine::Image::make("assets/tabBar/tabBarBackground.png", 320, kBarHeight);
     background->setReferencePoint(engine::ReferencePoint::BottomLeft);
     background->setPosition(state.screenX, bottom);
     // The background takes every touch that lands on it: nothing beneath the bar reacts.

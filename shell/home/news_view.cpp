@@ -1,7 +1,5 @@
 #include "shell/home/news_view.h"
 
-#include <algorithm>
-
 #include "engine/image.h"
 #include "engine/paragraph.h"
 #include "engine/shapes.h"
@@ -195,10 +193,9 @@ void NewsView::ShowMoreNews() {
     part("detalle", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
 
     const double contentHeight = view->numChildren() ? view->localBounds().yMax : 0;
-    // At least the band between the top bar and the strip, so a short item hides the list.
-    const double band = state_.screenY + state_.screenHeight - stripHeight() - options_.topBoundary;
-    auto backing = engine::Rectangle::make(W, std::max(contentHeight + kPanelBackingExtra, band),
-                                           {255, 255, 255, 255});
+    // Only as tall as the item: below a short item the home rows stay in sight and take taps.
+    auto backing =
+        engine::Rectangle::make(W, contentHeight + kPanelBackingExtra, {255, 255, 255, 255});
     backing->setReferencePoint(engine::ReferencePoint::TopLeft);
     backing->setPosition(x0, 0);
     view->insert(0, backing);

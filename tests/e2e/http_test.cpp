@@ -55,6 +55,58 @@ TEST(QtHttp, ReturnsTheAnswerTextWhateverTheStatus) {
     }
 }
 
+constexpr const char* kTarget = "/zelbor/services/rest/noticia/buscar?cantidad=10";
+
+QByteArray origin(const char* scheme, const char* host, quint16 port) {
+    return QByteArray(scheme) + "://" + host + ":" + QByteArray::number(port);
+}
+
+TEST(QtHttp, FollowsRedirectsOnTheSameOrigin) {
+    LoopbackServer server;
+    server.setAnswer(200, "<ok/>");
+    const QByteArray moved = "/zelbor/services/rest/noticia/movida";
+    for (const QByteArray& location : {moved, origin("http", "127.0.0.1", server.port()) + moved}) {
+        server.redirect(kTarget, location);
+        QtHttp http({}, direct());
+        const auto r = fetch(http, local(server.port()));
+        ASSERT_TRUE(r) << location.toStdString();
+        EXPECT_FALSE(r->isError);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->text, "<ok/>");
+        EXPECT_TRUE(server.requests().back().startsWith("GET " + moved + " HTTP/1.1"));
+    }
+    EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST(QtHttp, ARedirectToAnotherOriginIsNotFollowed) {
+    LoopbackServer elsewhere;
+    struct Case {
+        const char* name;
+        const char* scheme;
+        const char* host;
+        bool samePort;
+    };
+    for (const Case& c : {Case{"another port", "http", "127.0.0.1", false},
+                          Case{"another host", "http", "localhost", true},
+                          Case{"another scheme", "https", "127.0.0.1", true},
+                          Case{"all three", "https", "localhost", false}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.setAnswer(200, "<ok/>");
+        const quint16 port = c.samePort ? server.port() : elsewhere.port();
+        server.redirect(kTarget, origin(c.scheme, c.host, port) + kTarget);
+        QtHttp http({}, direct());
+        const auto r = fetch(http, local(server.port()));
+        ASSERT_TRUE(r);
+        // The redirect's own text is never taken for the answer: the request failed.
+        EXPECT_TRUE(r->isError);
+        EXPECT_EQ(r->text, "");
+        EXPECT_EQ(server.connections(), 1);
+        EXPECT_EQ(server.requests().size(), 1u);
+    }
+    EXPECT_EQ(elsewhere.connections(), 0);
+}
+
 TEST(QtHttp, NoServerIsATransportError) {
     quint16 port;
     {

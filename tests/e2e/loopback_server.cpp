@@ -23,6 +23,7 @@ LoopbackServer::LoopbackServer(Mode mode, std::optional<QSslConfiguration> tls) 
 LoopbackServer::~LoopbackServer() = default;
 
 void LoopbackServer::serve(QTcpSocket* socket) {
+    ++connections_;
     auto buffer = std::make_shared<QByteArray>();
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
         *buffer += socket->readAll();
@@ -31,9 +32,18 @@ void LoopbackServer::serve(QTcpSocket* socket) {
         requests_.push_back(buffer->left(end));
         buffer->clear();
         if (mode_ == Mode::Silent) return;
-        socket->write("HTTP/1.1 " + QByteArray::number(status_) +
-                      " Status\r\nContent-Length: " + QByteArray::number(body_.size()) +
-                      "\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body_);
+        QByteArray status = QByteArray::number(status_) + " Status", headers, body = body_;
+        // The request line is "GET <target> HTTP/1.1".
+        const auto line = requests_.back().left(requests_.back().indexOf("\r\n")).split(' ');
+        if (const auto it = line.size() == 3 ? redirects_.find(line[1]) : redirects_.end();
+            it != redirects_.end()) {
+            status = "302 Found";
+            headers = "Location: " + it->second + "\r\n";
+            body = "<Noticias/>";  // XML, so only the refusal keeps it out
+        }
+        socket->write("HTTP/1.1 " + status + "\r\n" + headers +
+                      "Content-Length: " + QByteArray::number(body.size()) +
+                      "\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace zv::engine::qt::testing {
 
 // An HTTP server on 127.0.0.1 for tests, on the test's own event loop: it answers every request
-// with one status and body, or never answers. With a TLS configuration it speaks HTTPS.
+// with one status and body, or never answers; a request for a path set with redirect() gets a 302
+// to its location instead. With a TLS configuration it speaks HTTPS.
 class LoopbackServer {
   public:
     enum class Mode { Answer, Silent };
@@ -22,16 +24,24 @@ class LoopbackServer {
         status_ = status;
         body_ = std::move(body);
     }
+    // Answers a request for `target` (path and query) with "302 Found" and this Location.
+    void redirect(QByteArray target, QByteArray location) {
+        redirects_[std::move(target)] = std::move(location);
+    }
     quint16 port() const { return server_->serverPort(); }
     // The raw request heads received so far.
     const std::vector<QByteArray>& requests() const { return requests_; }
+    // Connections accepted so far, whether or not a whole request head came on them.
+    int connections() const { return connections_; }
 
   private:
     void serve(QTcpSocket* socket);
     Mode mode_;
     int status_ = 200;
     QByteArray body_ = "hello";
+    std::map<QByteArray, QByteArray> redirects_;
     std::vector<QByteArray> requests_;
+    int connections_ = 0;
     std::unique_ptr<QTcpServer> server_;
 };
 

@@ -42,5 +42,42 @@ TEST(AppSettings, BadValuesAreRefused) {
     EXPECT_TRUE(readSettings({}, {"--help"}, "/src").help);
 }
 
+TEST(AppSettings, ServiceBaseIsHttpsOrOnThisMachine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://host", true},
+        {"https://registry.zelbor.example/", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.255.10.3/", true},
+        {"http://localhost", true},
+        {"http://LocalHost:80", true},
+        {"http://[::1]:9", true},
+        {"http://registry.example", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://localhost.evil.example", false},
+        {"http://127.0.0.1@evil.example", false},  // the host is after the user info
+        {"http://localhost:80@evil.example", false},
+        {"http://127.0.0.1:80.evil.example", false},
+        {"http://[::1].evil.example", false},
+        {"http://[::2]", false},
+        {"http://[::1", false},
+        {"http://128.0.0.1", false},
+        {"http://127.1", false},
+        {"http://127.0.0.256", false},
+        {"http://127.0.0.-1", false},
+        {"http://127.0.0.1.", false},
+        {"http://", false},
+        {"https://", false},
+        {"ftp://127.0.0.1", false},
+        {"HTTP://registry.example", false},
+        {"registry.example", false},
+    };
+    for (const auto& [base, ok] : cases) {
+        const auto r = readSettings({}, {std::string("--service-base=") + base}, "/src");
+        EXPECT_EQ(r.error.empty(), ok) << base << ": " << r.error;
+        // The environment is checked the same way.
+        EXPECT_EQ(readSettings({{"ZV_SERVICE_BASE", base}}, {}, "/src").error.empty(), ok) << base;
+    }
+}
+
 }  // namespace
 }  // namespace zv::app

@@ -21,6 +21,10 @@ QtHttp::QtHttp(HttpOptions options, Deliver deliver)
     // Verification stays on (the default): a certificate that no trusted authority signed, or that
     // names another host, fails the request.
     tls_.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Only redirects on the same scheme, host and port are followed: an answer must not send the
+    // app's requests to another server. A redirect elsewhere ends as a transport error (Qt's
+    // InsecureRedirectError), so nothing of it is read as the registry's answer.
+    manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 QtHttp::~QtHttp() {

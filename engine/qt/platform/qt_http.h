@@ -20,8 +20,9 @@ struct HttpOptions {
     int timeoutMs = 30000;
 };
 
-// GET with QNetworkAccessManager: no headers or body of the app's own, certificates verified, the
-// answer's text whatever its status code; only a failure to get an answer is a transport error.
+// GET with QNetworkAccessManager: no headers or body of the app's own, certificates verified,
+// redirects followed only on the same origin, the answer's text whatever its status code; only a
+// failure to get an answer, or a redirect to another origin, is a transport error.
 class QtHttp : public Http {
   public:
     QtHttp(HttpOptions options, Deliver deliver);

@@ -107,9 +107,24 @@ TEST_F(RequestChannelTest, AnswerAfterTheChannelIsGoneDoesNothing) {
     EXPECT_FALSE(ran);
 }
 
-TEST(RequestHelpers, CodeSegmentsAndFoundRecords) {
-    EXPECT_EQ(CodeSegment("10020012345"), "10020012345");
-    EXPECT_EQ(CodeSegment("12/../buscar?x=1#"), "12%2F..%2Fbuscar%3Fx%3D1%23");
+TEST(RequestHelpers, CodeSegmentIsOneSegmentOrNone) {
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"10020012345", "10020012345"},
+        {"", ""},  // an empty code is sent empty
+        {"12/../buscar?x=1#", "12%2F..%2Fbuscar%3Fx%3D1%23"},
+        {"../", "..%2F"},
+        {" ..", "%20.."},
+        {"%2E%2E", "%252E%252E"},  // typed escapes stay literal text
+        {"...", "..."},
+        {".a", ".a"},
+        // The dot segments name the resource's own folder or its parent: never sent.
+        {".", std::nullopt},
+        {"..", std::nullopt},
+    };
+    for (const auto& [code, expected] : cases) EXPECT_EQ(CodeSegment(code), expected) << code;
+}
+
+TEST(RequestHelpers, ServiceUrlAndFoundRecords) {
     EXPECT_EQ(ServiceUrl("https://h.example/", "farmacia/", "a=1"),
               "https://h.example/zelbor/services/rest/farmacia/?a=1");
     auto parse = [](const char* xml) {

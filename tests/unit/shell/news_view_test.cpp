@@ -1,8 +1,7 @@
 #include "shell/home/news_view.h"
 
-#include <algorithm>
-
 #include "engine/paragraph.h"
+#include "engine/shapes.h"
 #include "shell/texts/fallback_news.h"
 #include "shell_fixture.h"
 
@@ -184,10 +183,33 @@ TEST_F(NewsViewTest, AnItemWithoutDateShowsNoDate) {
     EXPECT_EQ(headline.yMin, 0);
     EXPECT_DOUBLE_EQ(body.yMin, headline.yMax + 10);
     const auto backing = panel.child(0)->boundsInParent();
-    // 30 below the content, and never shorter than the band between the top bar (60) and the
-    // strip (78 high), so a short item hides the list beneath.
-    EXPECT_DOUBLE_EQ(backing.height(), std::max(body.yMax + 30, 480.0 - 78 - 60));
+    // Exactly 30 below the content, however short the item.
+    EXPECT_EQ(backing.yMin, 0);
+    EXPECT_DOUBLE_EQ(backing.height(), body.yMax + 30);
     EXPECT_EQ(backing.width(), 320);
+}
+
+TEST_F(NewsViewTest, BelowAShortItemTheRowsBeneathStillTakeTaps) {
+    state.newsData = {item("Corta", std::nullopt, "Una línea.")};
+    int rowTaps = 0;
+    auto row = engine::Rectangle::make(320, 40);
+    row->setReferencePoint(engine::ReferencePoint::TopLeft);
+    row->setPosition(0, 300);  // a home row above the strip
+    row->setTouchListener([&](const engine::TouchEvent& e) {
+        rowTaps += e.phase == engine::TouchPhase::Ended;
+        return true;
+    });
+    p.engine().stage()->insert(row);
+    build();
+    tapBody();
+    ASSERT_TRUE(view->panel());
+    const auto backing = view->panel()->child(0)->contentBounds();
+    ASSERT_LT(backing.yMax, 300);
+    p.tap(160, backing.yMax - 5);  // on the panel: the row beneath hears nothing
+    EXPECT_EQ(rowTaps, 0);
+    p.tap(160, 320);
+    EXPECT_EQ(rowTaps, 1);
+    EXPECT_TRUE(view->panel());
 }
 
 TEST_F(NewsViewTest, CleanStopsEverything) {

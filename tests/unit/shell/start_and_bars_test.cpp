@@ -106,6 +106,21 @@ TEST_F(StartTest, BarBackgroundTakesTouchesBesideTheTabs) {
     EXPECT_TRUE(reached);
 }
 
+TEST(BottomBars, BackgroundIsItsImageSizeFromTheScreensLeftEdge) {
+    // A screen wider and taller than the content: the visible screen runs from x -20 to 340.
+    HeadlessPlatform p(
+        {.metrics = {.contentWidth = 320, .contentHeight = 480, .screenX = -20, .screenY = -30}});
+    AppState state{p.engine(), {.serviceBase = "https://registry.test"}};
+    for (const int number : {1, 2}) {
+        const auto bar = BuildBottomBar(state, number);
+        const auto b = bar->child(0)->contentBounds();
+        EXPECT_EQ(b.xMin, -20) << number;
+        EXPECT_EQ(b.width(), 320) << number;
+        EXPECT_EQ(b.yMax, 510) << number;
+        EXPECT_EQ(b.height(), kBarHeight) << number;
+    }
+}
+
 TEST_F(StartTest, BarOneSlidesWhenDraggedFromATab) {
     state->tabBarGroup1->setVisible(true);
     const auto c = tabCentre(1, 5);

@@ -24,6 +24,7 @@ void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Poin
 }
 
 bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
+    held_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     if (blocked_) return false;
     auto root = root_.lock();
     if (!root) return false;

@@ -34,6 +34,8 @@ class TouchDispatcher {
     // Scene changes hold touches back while their effect runs.
     void setBlocked(bool blocked) { blocked_ = blocked; }
     bool blocked() const { return blocked_; }
+    // A finger is down: from a touch's beginning to its end or cancel, blocked or not.
+    bool held() const { return held_; }
 
   private:
     void collect(const std::shared_ptr<DisplayObject>& object, Point p,
@@ -42,6 +44,7 @@ class TouchDispatcher {
     std::weak_ptr<DisplayObject> focus_;
     Point start_;
     bool blocked_ = false;
+    bool held_ = false;
 };
 
 }  // namespace zv::engine

@@ -107,8 +107,12 @@ int main(int argc, char** argv) {
         });
     }
     if (!settings.screenshotFile.empty()) {
-        platform.setFrameListener([&platform, &settings](long frame) {
+        // The loop steps frames only while something moves: an empty per-frame listener keeps
+        // them coming until the count is reached, so that a still screen is shot too.
+        const auto keepStepping = platform.engine().frames().add([](double) {});
+        platform.setFrameListener([&platform, &settings, keepStepping](long frame) {
             if (frame != settings.screenshotAfterFrames) return;
+            platform.engine().frames().remove(keepStepping);
             const bool saved =
                 platform.window().grab().save(QString::fromStdString(settings.screenshotFile));
             if (!saved)

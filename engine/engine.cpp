@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 namespace zv::engine {
 
 Engine::Engine(Platform& platform) : platform_(platform), stage_(Group::make()) {
@@ -20,10 +22,22 @@ void Engine::setNow(double now) {
 
 void Engine::frame(double now) {
     setNow(now);
+    lastFrame_ = now_;
     timers_.run(now_);
     tweens_.step(now_);
     frames_.run(now_);
     release_queue::flush();
+}
+
+std::optional<double> Engine::nextFrameTime() const {
+    std::optional<double> next = timers_.nextDue();
+    const auto needBy = [&next](double time) {
+        if (!next || time < *next) next = time;
+    };
+    const double nextStep = std::max(lastFrame_ + kFrameMs, now_);
+    if (frames_.count() > 0 || touches_.held()) needBy(nextStep);
+    if (const auto begin = tweens_.earliestBegin()) needBy(*begin > now_ ? *begin : nextStep);
+    return next;
 }
 
 bool Engine::touch(TouchPhase phase, Point point, double now) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/frame_listeners.h"
 #include "engine/group.h"
@@ -14,9 +15,9 @@
 
 namespace zv::engine {
 
-// The runtime of the app: one thread, one loop. A platform drives it: frames at 30 per second,
-// and touches, keys and completions between frames, each as one event. After each event, objects
-// removed while it was handled are released.
+// The runtime of the app: one thread, one loop. A platform drives it: frames at 30 per second
+// while something moves, and touches, keys and completions between frames, each as one event.
+// After each event, objects removed while it was handled are released.
 //
 // The order of one frame: due timers, tweens (their completions run), per-frame listeners, then
 // the release of removed objects; the platform draws after it.
@@ -60,10 +61,19 @@ class Engine {
     // Runs a completion (HTTP, location, alert button, text field) as one event.
     void deliver(double now, const std::function<void()>& fn);
 
+    // When the platform must step the next frame, on the runtime clock: one frame after the last
+    // one while a tween runs, a per-frame listener is registered or a finger is down (at once when
+    // that time has passed, as after a still spell); a delayed tween's beginning or the earliest
+    // timer's due time otherwise; nothing on a still screen, which then costs no work at all.
+    std::optional<double> nextFrameTime() const;
+
   private:
     void setNow(double now);
     Platform& platform_;
     double now_ = 0;
+    // The frame pace follows the frames stepped, not the events between them: a stream of touch
+    // moves must not keep pushing the next frame away.
+    double lastFrame_ = 0;
     std::shared_ptr<Group> stage_;
     Timers timers_;
     Tweens tweens_;

@@ -19,6 +19,11 @@ void Timers::cancel(TimerId id) {
     index_.erase(it);
 }
 
+std::optional<double> Timers::nextDue() const {
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first.first;
+}
+
 void Timers::run(double now) {
     std::vector<Key> due;
     for (const auto& [key, fn] : queue_) {

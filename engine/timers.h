@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +18,8 @@ class Timers {
     void cancel(TimerId id);
     bool pending(TimerId id) const { return index_.count(id) != 0; }
     std::size_t count() const { return index_.size(); }
+    // When the earliest timer falls due; nothing without timers.
+    std::optional<double> nextDue() const;
     // Runs every timer due at or before now. Timers started meanwhile wait for a later step, even
     // with no delay, so a timer that restarts itself cannot stall the frame.
     void run(double now);

@@ -36,6 +36,8 @@ class TouchDispatcher {
     // look) and the rest of that touch reaches no one.
     void setBlocked(bool blocked);
     bool blocked() const { return blocked_; }
+    // A finger is down: from a touch's beginning to its end or cancel, blocked or not.
+    bool held() const { return down_; }
 
   private:
     void collect(const std::shared_ptr<DisplayObject>& object, Point p,

@@ -50,6 +50,16 @@ std::size_t Tweens::count() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
 }
 
+std::optional<double> Tweens::earliestBegin() const {
+    std::optional<double> earliest;
+    for (const auto& e : entries_) {
+        if (!e.alive) continue;
+        const double begin = beginOf(e);
+        if (!earliest || begin < *earliest) earliest = begin;
+    }
+    return earliest;
+}
+
 void Tweens::apply(Entry& e, double progress) {
     auto target = e.target.lock();
     const double k = ease(e.params.easing, progress);
@@ -74,7 +84,7 @@ void Tweens::step(double now) {
             entries_[i].alive = false;
             continue;
         }
-        const double begin = entries_[i].startTime + std::max(0.0, entries_[i].params.delay);
+        const double begin = beginOf(entries_[i]);
         if (now < begin) continue;
         if (!entries_[i].started) {
             entries_[i].started = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ class Tweens {
     void cancel(TweenId id);
     bool running(TweenId id) const;
     std::size_t count() const;
+    // The earliest time at which a running tween begins (its start plus its delay), which may have
+    // passed; nothing without tweens.
+    std::optional<double> earliestBegin() const;
     void step(double now);
 
   private:
@@ -50,6 +54,7 @@ class Tweens {
         Values from{};
         bool alive = true;
     };
+    static double beginOf(const Entry& e) { return e.startTime + std::max(0.0, e.params.delay); }
     void apply(Entry& e, double progress);
     std::vector<Entry> entries_;
     TweenId next_ = 1;

@@ -32,24 +32,23 @@ HeadlessPlatform::~HeadlessPlatform() {
     engine_.reset();
 }
 
+void HeadlessPlatform::stepFrame() {
+    ++frameCount_;
+    now_ = static_cast<double>(frameCount_) * Engine::kFrameMs;
+    // The grid's products of kFrameMs land a hair off the round times that tests name.
+    const auto due = engine_->nextFrameTime();
+    if (due && *due <= now_ + 1e-9) ++framesStepped_;
+    engine_->frame(now_);
+}
+
 void HeadlessPlatform::advance(double ms) {
     const double target = now_ + ms;
-    while (true) {
-        const double next = static_cast<double>(frameCount_ + 1) * Engine::kFrameMs;
-        if (next > target + 1e-9) break;
-        ++frameCount_;
-        now_ = next;
-        engine_->frame(now_);
-    }
+    while (static_cast<double>(frameCount_ + 1) * Engine::kFrameMs <= target + 1e-9) stepFrame();
     now_ = target;
 }
 
 void HeadlessPlatform::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        ++frameCount_;
-        now_ = static_cast<double>(frameCount_) * Engine::kFrameMs;
-        engine_->frame(now_);
-    }
+    for (int i = 0; i < n; ++i) stepFrame();
 }
 
 bool HeadlessPlatform::touch(TouchPhase phase, double x, double y) {

@@ -43,6 +43,9 @@ class HeadlessPlatform : public Platform {
     double now() const { return now_; }
     void advance(double ms);
     void frames(int n);
+    // The frames so far that the engine needed (Engine::nextFrameTime had fallen due), as the Qt
+    // platform steps them. Every frame still runs here, so that tests see the clock as before.
+    long framesStepped() const { return framesStepped_; }
 
     // Touch and keys.
     bool touch(TouchPhase phase, double x, double y);
@@ -155,12 +158,14 @@ class HeadlessPlatform : public Platform {
         }
     };
 
+    void stepFrame();
     void answer(std::size_t index, const HttpResponse& response);
     void broadcastLocation(const LocationEvent& event);
 
     HeadlessOptions options_;
     double now_ = 0;
     long frameCount_ = 0;
+    long framesStepped_ = 0;
     bool indicator_ = false;
     int indicatorChanges_ = 0;
     std::vector<Request> requests_;

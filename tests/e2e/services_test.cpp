@@ -33,16 +33,32 @@ class QtServices : public ::testing::Test {
         platform_->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&platform_->window(), 2000));
     }
+    // Runs the event loop until the loop has nothing armed.
+    bool settle() {
+        return waitUntil([&] { return !platform_->nextWake().has_value(); }, 3000);
+    }
     std::unique_ptr<QtPlatform> platform_;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
 };
 
 TEST_F(QtServices, AlertDoesNotStopTheLoopAndReportsItsButton) {
     std::vector<int> pressed;
     platform_->alerts().show(
         {"Aviso", "Error de Conexión", {"OK"}, [&](int b) { pressed.push_back(b); }});
-    int frames = 0;
-    platform_->setFrameListener([&](long) { ++frames; });
-    EXPECT_TRUE(waitUntil([&] { return frames >= 3; }, 2000));
+    // Something moves: the loop keeps stepping frames under the open alert.
+    platform_->engine().frames().add([](double) {});
+    platform_->tick();
+    const long before = platform_->framesStepped();
+    EXPECT_TRUE(waitUntil([&] { return platform_->framesStepped() >= before + 3; }, 2000));
     auto boxes = platform_->window().findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0]->isVisible());
@@ -232,6 +248,70 @@ TEST_F(QtServices, ClosingWithNoPopupDoesNothingAndBadPagesAreNotShown) {
     EXPECT_FALSE(platform_->webPopupView().isOpen());
     // The web view is made on first use only.
     EXPECT_FALSE(platform_->webPopupView().viewMade());
+}
+
+TEST_F(QtServices, AStillStageArmsNoWake) {
+    ASSERT_TRUE(settle());
+    const long before = platform_->framesStepped();
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(platform_->framesStepped(), before);
+    EXPECT_FALSE(platform_->nextWake().has_value());
+}
+
+TEST_F(QtServices, ATimerWakesTheLoopOnceAtItsTimeAndNotBefore) {
+    auto& engine = platform_->engine();
+    std::optional<double> asked, ran;
+    engine.keys().add([&](const KeyEvent& e) {
+        if (e.phase != KeyPhase::Down) return true;
+        asked = engine.now();
+        engine.after(300, [&] { ran = engine.now(); });
+        return true;
+    });
+    ASSERT_TRUE(settle());
+    const long before = platform_->framesStepped();
+    QTest::keyClick(&platform_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(asked.has_value());
+    ASSERT_TRUE(platform_->nextWake().has_value());
+    EXPECT_NEAR(*platform_->nextWake(), *asked + 300, 1e-6);
+    ASSERT_TRUE(waitUntil([&] { return ran.has_value(); }, 2000));
+    EXPECT_GE(*ran - *asked, 300);
+    EXPECT_LT(*ran - *asked, 400);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(platform_->framesStepped() - before, 1);
+}
+
+TEST_F(QtServices, AnEventIsShownWithoutWaitingForAFrame) {
+    auto square = Rectangle::make(100, 100, {255, 255, 255, 255});
+    square->setPosition(160, 240);
+    platform_->engine().stage()->insert(square);
+    platform_->engine().keys().add([&](const KeyEvent& e) {
+        if (e.phase == KeyPhase::Down) square->setX(square->x() + 10);
+        return true;
+    });
+    PaintCounter counter;
+    platform_->window().installEventFilter(&counter);
+    platform_->tick();
+    ASSERT_TRUE(waitUntil([&] { return counter.paints > 0; }, 2000));
+    ASSERT_TRUE(settle());
+    waitUntil([] { return false; }, 100);
+    counter.paints = 0;
+    const long before = platform_->framesStepped();
+    QTest::keyClick(&platform_->window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > 0; }, 2000));
+    EXPECT_EQ(platform_->framesStepped(), before);
+    platform_->window().removeEventFilter(&counter);
+}
+
+TEST_F(QtServices, SpinnerTurnsWithFramesOnlyWhileActive) {
+    ASSERT_TRUE(settle());
+    const long before = platform_->framesStepped();
+    platform_->activityIndicator().setActive(true);
+    EXPECT_TRUE(waitUntil([&] { return platform_->framesStepped() >= before + 5; }, 2000));
+    platform_->activityIndicator().setActive(false);
+    ASSERT_TRUE(settle());
+    const long stopped = platform_->framesStepped();
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(platform_->framesStepped(), stopped);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr double kSizePoints = 44;  // side of the spinner's square, in content 
 constexpr double kTurnMs = 900;     // one full turn
 }  // namespace
 
-ActivitySpinner::ActivitySpinner(QWidget& window) : QWidget(&window) {
+ActivitySpinner::ActivitySpinner(QWidget& window, std::function<void()> started)
+    : QWidget(&window), started_(std::move(started)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -22,7 +23,9 @@ void ActivitySpinner::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     setVisible(active);
-    if (active) raise();
+    if (!active) return;
+    raise();
+    if (started_) started_();
 }
 
 void ActivitySpinner::step(double nowMs, double contentScale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "engine/services.h"
 
@@ -10,7 +11,8 @@ namespace zv::engine::qt {
 // event through to the content beneath, and costs nothing while off.
 class ActivitySpinner : public QWidget, public ActivityIndicator {
   public:
-    explicit ActivitySpinner(QWidget& window);
+    // `started` runs when the spinner turns on, so that the loop steps its frames.
+    ActivitySpinner(QWidget& window, std::function<void()> started);
 
     void setActive(bool active) override;
     bool active() const override { return active_; }
@@ -21,6 +23,7 @@ class ActivitySpinner : public QWidget, public ActivityIndicator {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    std::function<void()> started_;
     bool active_ = false;
     double angle_ = 0;
 };

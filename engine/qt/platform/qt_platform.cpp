@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/qt/fonts/qt_font_engine.h"
@@ -13,7 +14,7 @@ QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> 
       fonts_(std::move(fonts)),
       view_(std::make_unique<ContentView>(*fonts_)),
       alerts_(*view_, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
-      spinner_(std::make_unique<ActivitySpinner>(*view_)),
+      spinner_(std::make_unique<ActivitySpinner>(*view_, [this] { schedule(); })),
       http_(options_.http, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
       location_(options_.location, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
       popup_(*view_),
@@ -35,8 +36,8 @@ QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> 
             },
     });
     loop_.setTimerType(Qt::PreciseTimer);
-    loop_.setInterval(static_cast<int>(std::floor(Engine::kFrameMs)));
-    QObject::connect(&loop_, &QTimer::timeout, [this] { tick(); });
+    loop_.setSingleShot(true);
+    QObject::connect(&loop_, &QTimer::timeout, [this] { wake(); });
 }
 
 QtPlatform::~QtPlatform() {
@@ -81,22 +82,61 @@ void QtPlatform::runEvent(const std::function<void()>& event) {
         engine_->deliver(now(), next);
         --depth_;
     }
+    // The loop may sleep after this event, so what it changed is shown now, not at a frame.
+    present();
+    schedule();
+}
+
+void QtPlatform::present() {
+    const Letterbox box = view_->letterbox();
+    textInputs_.sync(box);
+    popup_.sync(box);
+    spinner_->step(now(), box.scale);
+    view_->updateIfChanged();
+}
+
+std::optional<double> QtPlatform::frameNeededAt() const {
+    auto due = engine_->nextFrameTime();
+    if (spinner_->active()) {
+        const double turn = lastFrame_ + Engine::kFrameMs;
+        if (!due || turn < *due) due = turn;
+    }
+    return due;
+}
+
+void QtPlatform::schedule() {
+    if (!engine_ || depth_ > 0) return;
+    const auto due = frameNeededAt();
+    if (!due) {
+        loop_.stop();
+        wakeAt_.reset();
+        return;
+    }
+    if (loop_.isActive() && wakeAt_ == due) return;
+    wakeAt_ = due;
+    // Rounded up: a timer must not run before its time, and an early wake would only arm again.
+    loop_.start(static_cast<int>(std::ceil(std::max(0.0, *due - now()))));
+}
+
+void QtPlatform::wake() {
+    wakeAt_.reset();
+    const auto due = frameNeededAt();
+    if (due && *due <= now()) {
+        tick();
+    } else {
+        schedule();
+    }
 }
 
 void QtPlatform::start() {
     view_->show();
     view_->setFocus(Qt::OtherFocusReason);
     tick();
-    loop_.start();
 }
 
 void QtPlatform::tick() {
-    runEvent([&] { engine_->frame(now()); });
-    const Letterbox box = view_->letterbox();
-    textInputs_.sync(box);
-    popup_.sync(box);
-    spinner_->step(now(), box.scale);
-    view_->updateIfChanged();
+    lastFrame_ = now();
+    runEvent([&] { engine_->frame(lastFrame_); });
     ++frames_;
     if (frameListener_) frameListener_(frames_);
 }

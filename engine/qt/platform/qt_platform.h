@@ -31,7 +31,10 @@ struct QtPlatformOptions {
 };
 
 // The app's platform on Qt 6 (needs a QApplication): one window that shows the content area
-// letterboxed, a 30 fps loop on a precise timer with a monotonic clock, and the services.
+// letterboxed, a loop with a monotonic clock that steps frames (at most 30 a second) only while
+// something moves, and the services. The loop is one single-shot precise timer, armed after every
+// frame and every event for the time the engine (or the spinner) next needs a frame: a still
+// screen arms nothing, so the app sleeps until the user or the network wakes it.
 class QtPlatform : public Platform {
   public:
     QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> fonts);
@@ -41,10 +44,14 @@ class QtPlatform : public Platform {
     ContentView& window() { return *view_; }
     double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
 
-    // Shows the window and starts the loop.
+    // Shows the window and steps the first frame.
     void start();
     // Runs after every frame the loop stepped, with the number of frames so far.
     void setFrameListener(std::function<void(long frame)> fn) { frameListener_ = std::move(fn); }
+    // The frames stepped so far.
+    long framesStepped() const { return frames_; }
+    // When the loop wakes next, on the clock of now(); nothing while the screen is still.
+    std::optional<double> nextWake() const { return wakeAt_; }
 
     Alerts& alerts() override { return alerts_; }
     ActivityIndicator& activityIndicator() override { return *spinner_; }
@@ -65,8 +72,18 @@ class QtPlatform : public Platform {
 
   private:
     void deliver(std::function<void()> fn);
-    // Runs one engine event, then the reports that arrived during it, each as an event of its own.
+    // Runs one engine event, then the reports that arrived during it, each as an event of its own;
+    // then the window shows what they changed and the loop is armed anew.
     void runEvent(const std::function<void()>& event);
+    // The native views follow the display tree, the spinner turns, and the window repaints if the
+    // tree changed.
+    void present();
+    // When the next frame is needed: the engine's answer, or the spinner's next turn.
+    std::optional<double> frameNeededAt() const;
+    // Arms the loop's timer for the next needed frame, or stops it.
+    void schedule();
+    // The timer fired: steps a frame if one is due by now, else arms again.
+    void wake();
     static QSize defaultWindowSize();
 
     QtPlatformOptions options_;
@@ -84,6 +101,8 @@ class QtPlatform : public Platform {
     std::unique_ptr<Engine> engine_;
     // Destroyed first: no frame runs once the engine begins to go.
     QTimer loop_;
+    std::optional<double> wakeAt_;
+    double lastFrame_ = 0;
     std::function<void(long)> frameListener_;
     long frames_ = 0;
     int depth_ = 0;

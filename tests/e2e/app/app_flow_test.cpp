@@ -9,10 +9,10 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "qt_wait.h"
-#include "support/registry_process.h"
 #include "shell/app_start.h"
 #include "shell/state/app_state.h"
 #include "shell/state/bottom_bar.h"
+#include "support/registry_process.h"
 
 namespace {
 
@@ -38,21 +38,32 @@ bool shows(zv::engine::Engine& engine, const std::string& text) {
     return std::find(v.texts.begin(), v.texts.end(), text) != v.texts.end();
 }
 
-TEST(AppFlow, SplashFetchesTheNewsAndGoesHome) {
+// The app started on the Qt platform against the sample registry on loopback.
+class AppFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(registry.failure().isEmpty()) << registry.failure().toStdString();
+        zv::engine::resources::setRoot(ZV_SOURCE_DIR);
+        zv::engine::fonts::install(fonts);
+        const std::string base = "http://127.0.0.1:" + std::to_string(registry.port());
+        state = zv::shell::start(platform.engine(), {base, "soporte@zelbor.example"});
+        platform.start();
+    }
+    bool reachedHome() {
+        return waitUntil([&] { return engine.scenes().currentName() == "homeScene"; }, 15000);
+    }
+
     sample_registry::testing::RegistryProcess registry;
-    ASSERT_TRUE(registry.failure().isEmpty()) << registry.failure().toStdString();
+    std::shared_ptr<zv::engine::qt::QtFontEngine> fonts =
+        std::make_shared<zv::engine::qt::QtFontEngine>(std::string(ZV_SOURCE_DIR) +
+                                                       "/assets/fonts");
+    zv::engine::qt::QtPlatform platform{{}, fonts};
+    zv::engine::Engine& engine = platform.engine();
+    std::shared_ptr<zv::shell::AppState> state;
+};
 
-    zv::engine::resources::setRoot(ZV_SOURCE_DIR);
-    auto fonts = std::make_shared<zv::engine::qt::QtFontEngine>(std::string(ZV_SOURCE_DIR) +
-                                                                "/assets/fonts");
-    zv::engine::fonts::install(fonts);
-    zv::engine::qt::QtPlatform platform({}, fonts);
-    const std::string base = "http://127.0.0.1:" + std::to_string(registry.port());
-    const auto state = zv::shell::start(platform.engine(), {base, "soporte@zelbor.example"});
-    platform.start();
-
-    auto& engine = platform.engine();
-    ASSERT_TRUE(waitUntil([&] { return engine.scenes().currentName() == "homeScene"; }, 15000));
+TEST_F(AppFlow, SplashFetchesTheNewsAndGoesHome) {
+    ASSERT_TRUE(reachedHome());
     // The first news item of the service, not one of the app's own fallback items.
     ASSERT_FALSE(state->newsData.empty());
     const std::string headline = state->newsData.front().field("titulo").text();
@@ -61,6 +72,21 @@ TEST(AppFlow, SplashFetchesTheNewsAndGoesHome) {
     EXPECT_TRUE(shows(engine, "TIRVA"));
     EXPECT_FALSE(platform.activityIndicator().active());
     EXPECT_FALSE(state->tabBarGroup1->isVisible());
+}
+
+TEST_F(AppFlow, StillScreensStepNoFrames) {
+    ASSERT_TRUE(reachedHome());
+    for (const std::string screen : {"tirvaScene", "messageScene", "aboutScene"}) {
+        engine.scenes().gotoScene(screen, zv::engine::SceneEffect::CrossFade);
+        // Asked from outside an engine event: a frame lets the loop see the change.
+        platform.tick();
+        ASSERT_TRUE(waitUntil([&] { return !platform.nextWake().has_value(); }, 3000)) << screen;
+        ASSERT_EQ(engine.scenes().currentName(), screen);
+        const long before = platform.framesStepped();
+        waitUntil([] { return false; }, 5000);
+        EXPECT_EQ(platform.framesStepped() - before, 0) << screen;
+        EXPECT_FALSE(platform.nextWake().has_value()) << screen;
+    }
 }
 
 }  // namespace

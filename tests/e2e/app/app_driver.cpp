@@ -1,0 +1,194 @@
+#include "app/app_driver.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include "engine/display_visitor.h"
+#include "engine/font_engine.h"
+#include "engine/qt/fonts/qt_font_engine.h"
+#include "engine/resources.h"
+#include "engine/text.h"
+#include "shell/app_start.h"
+#include "shell/home/home_screen.h"
+
+namespace zv::e2e {
+
+namespace {
+
+// Every one-line text on show, with where it shows.
+class ShownTexts : public engine::DisplayVisitor {
+  public:
+    struct Shown {
+        std::string text;
+        engine::Bounds bounds;
+    };
+    std::vector<Shown> texts;
+    void visit(const engine::Group& g) override {
+        for (const auto& c : g.children())
+            if (c->isVisible() && c->alpha() > 0) c->accept(*this);
+    }
+    void visit(const engine::Rectangle&) override {}
+    void visit(const engine::Image&) override {}
+    void visit(const engine::Text& t) override { texts.push_back({t.text(), t.contentBounds()}); }
+    void visit(const engine::TextInput&) override {}
+};
+
+std::vector<ShownTexts::Shown> collect(engine::Engine& engine) {
+    ShownTexts v;
+    engine.stage()->accept(v);
+    return v.texts;
+}
+
+QString logPath() {
+    static QTemporaryDir dir;
+    static int n = 0;
+    return dir.filePath(QString("requests-%1.log").arg(++n));
+}
+
+}  // namespace
+
+AppDriver::AppDriver(AppDriverOptions options) {
+    logFile_ = logPath().toStdString();
+    QStringList args = options.registryArguments;
+    args << QString("--log-requests=%1").arg(QString::fromStdString(logFile_));
+    registry_ = std::make_unique<sample_registry::testing::RegistryProcess>(args);
+    if (!registry_->failure().isEmpty()) {
+        failure_ = registry_->failure().toStdString();
+        return;
+    }
+    engine::resources::setRoot(ZV_SOURCE_DIR);
+    auto fonts =
+        std::make_shared<engine::qt::QtFontEngine>(std::string(ZV_SOURCE_DIR) + "/assets/fonts");
+    engine::fonts::install(fonts);
+    engine::qt::QtPlatformOptions platformOptions;
+    platformOptions.http.timeoutMs = options.httpTimeoutMs;
+    platformOptions.location.fixedPosition = options.fixedPosition;
+    platformOptions.windowSize = QSize(640, 960);
+    platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
+    const std::string base =
+        "http://127.0.0.1:" + std::to_string(registry_->port()) + options.basePath;
+    state_ = shell::start(platform_->engine(), {base, "soporte@zelbor.example"});
+    platform_->start();
+    if (!waitForScreen(shell::HomeScreen::kName, 15000) || !waitUntilQuiet()) {
+        failure_ = "the app did not reach its home screen";
+    }
+}
+
+AppDriver::~AppDriver() {
+    closeAlerts();
+    state_.reset();
+    platform_.reset();
+}
+
+std::vector<std::string> AppDriver::shownTexts() {
+    std::vector<std::string> texts;
+    for (auto& shown : collect(engine())) texts.push_back(shown.text);
+    return texts;
+}
+
+bool AppDriver::shows(const std::string& text) {
+    const auto texts = shownTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool AppDriver::waitFor(const std::function<bool()>& condition, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+bool AppDriver::waitForScreen(const std::string& module, int ms) {
+    return waitFor([&] { return currentScreen() == module; }, ms);
+}
+
+bool AppDriver::waitForText(const std::string& text, int ms) {
+    return waitFor([&] { return shows(text); }, ms);
+}
+
+bool AppDriver::waitUntilQuiet(int ms) {
+    return waitFor(
+        [&] {
+            return !engine().scenes().inTransition() && !platform_->activityIndicator().active() &&
+                   platform_->httpClient().pending() == 0;
+        },
+        ms);
+}
+
+void AppDriver::tapAt(engine::Point p) {
+    auto& window = platform_->window();
+    const QRectF r = window.letterbox().toWindow(engine::Bounds::of(p.x, p.y, p.x, p.y));
+    const QPoint at = r.topLeft().toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    // A finger rests a moment on the glass: a frame or two between press and release.
+    QTest::qWait(60);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+bool AppDriver::tapText(const std::string& text) {
+    const auto texts = collect(engine());
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        if (it->text != text) continue;
+        const auto& b = it->bounds;
+        tapAt({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
+        return true;
+    }
+    return false;
+}
+
+void AppDriver::pressBackKey() {
+    auto& window = platform_->window();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+bool AppDriver::openFromHome(const std::string& homeTitle) {
+    if (!waitForScreen(shell::HomeScreen::kName)) return false;
+    return tapText(homeTitle);
+}
+
+std::vector<engine::Alert> AppDriver::openAlerts() const {
+    std::vector<engine::Alert> alerts;
+    for (auto* box : platform_->window().findChildren<QMessageBox*>("zvAlert")) {
+        if (!box->isVisible()) continue;
+        QTextDocument doc;
+        doc.setHtml(box->text());
+        // The box shows the title in bold, a blank line, then the message.
+        const QString shown = doc.toPlainText();
+        const QString title = box->windowTitle();
+        QString message = shown.mid(title.size()).trimmed();
+        alerts.push_back({title.toStdString(), message.toStdString(), {}, {}});
+    }
+    return alerts;
+}
+
+void AppDriver::closeAlerts() {
+    if (!platform_) return;
+    for (auto* box : platform_->window().findChildren<QMessageBox*>("zvAlert")) {
+        if (!box->isVisible() || box->buttons().isEmpty()) continue;
+        box->buttons().front()->click();
+    }
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::string> AppDriver::requestLines() const {
+    std::vector<std::string> lines;
+    QFile file(QString::fromStdString(logFile_));
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    for (const auto& line : file.readAll().split('\n')) {
+        if (!line.isEmpty()) lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+}  // namespace zv::e2e

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/qt/platform/qt_platform.h"
+#include "shell/state/app_state.h"
+#include "support/registry_process.h"
+
+namespace zv::e2e {
+
+struct AppDriverOptions {
+    // Extra arguments of the sample registry.
+    QStringList registryArguments;
+    // A path under the registry's address that the app takes as its service base, such as
+    // "/fault/html" to spoil every answer.
+    std::string basePath;
+    int httpTimeoutMs = 30000;
+    std::optional<engine::qt::GeoPoint> fixedPosition = engine::qt::GeoPoint{-24.7859, -65.4117};
+};
+
+// The app as a person uses it: the sample registry on loopback, the Qt platform (offscreen) with
+// the app's start sequence on it, and fingers: taps are mouse presses and releases on the
+// window where the text shows, so they take the platform's own road to the screens.
+class AppDriver {
+  public:
+    explicit AppDriver(AppDriverOptions options = {});
+    ~AppDriver();
+
+    // Empty when the registry runs and the app reached its home screen.
+    const std::string& failure() const { return failure_; }
+
+    engine::Engine& engine() { return platform_->engine(); }
+    engine::qt::QtPlatform& platform() { return *platform_; }
+    shell::AppState& state() { return *state_; }
+    const std::string& currentScreen() { return engine().scenes().currentName(); }
+
+    // The one-line texts on show, back to front.
+    std::vector<std::string> shownTexts();
+    bool shows(const std::string& text);
+    // Waits until the condition holds, running the app meanwhile.
+    bool waitFor(const std::function<bool()>& condition, int ms = 10000);
+    bool waitForScreen(const std::string& module, int ms = 10000);
+    bool waitForText(const std::string& text, int ms = 10000);
+    // Waits until no request is out, no effect runs and the indicator is off.
+    bool waitUntilQuiet(int ms = 15000);
+
+    // A tap on the front-most shown text equal to `text` (false: none is shown).
+    bool tapText(const std::string& text);
+    void tapAt(engine::Point contentPoint);
+    void pressBackKey();
+    // Opens a registry from the home screen's row with its title, as a person does.
+    bool openFromHome(const std::string& homeTitle);
+
+    // The alerts open now (title and message), and a tap on the first button of each.
+    std::vector<engine::Alert> openAlerts() const;
+    void closeAlerts();
+
+    // Every request line the registry received (needs --log-requests among its arguments; the
+    // driver adds it).
+    std::vector<std::string> requestLines() const;
+
+  private:
+    std::string failure_;
+    std::string logFile_;
+    std::unique_ptr<sample_registry::testing::RegistryProcess> registry_;
+    std::unique_ptr<engine::qt::QtPlatform> platform_;
+    std::shared_ptr<shell::AppState> state_;
+};
+
+}  // namespace zv::e2e

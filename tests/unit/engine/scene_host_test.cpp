@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/shapes.h"
+#include "engine/testing/fault_recorder.h"
 #include "engine/testing/headless_platform.h"
 
 using namespace zv::engine;
@@ -71,7 +72,10 @@ TEST_F(SceneHostTest, ChangeDuringAnEffectEndsOnTheRightScreen) {
     EXPECT_EQ(host.view()->numChildren(), 1u);
     EXPECT_DOUBLE_EQ(host.current()->x(), 0);
     EXPECT_DOUBLE_EQ(host.current()->alpha(), 1);
+    testing::FaultRecorder faults;
     EXPECT_FALSE(host.gotoScene("nowhere", SceneEffect::None));
+    EXPECT_EQ(faults.faults.size(), 1u);
+    EXPECT_EQ(host.currentName(), "a");
 }
 
 TEST_F(SceneHostTest, ChangeToTheSameScreenRebuildsIt) {

@@ -72,7 +72,7 @@ TEST_F(SceneHostTest, ChangeDuringAnEffectEndsOnTheRightScreen) {
     EXPECT_EQ(host.view()->numChildren(), 1u);
     EXPECT_DOUBLE_EQ(host.current()->x(), 0);
     EXPECT_DOUBLE_EQ(host.current()->alpha(), 1);
-    testing::FaultRecorder faults;
+    zv::engine::testing::FaultRecorder faults;
     EXPECT_FALSE(host.gotoScene("nowhere", SceneEffect::None));
     EXPECT_EQ(faults.faults.size(), 1u);
     EXPECT_EQ(host.currentName(), "a");

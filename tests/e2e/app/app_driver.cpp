@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,22 @@ void AppDriver::pressBackKey() {
     auto& window = platform_->window();
     QTest::keyClick(&window, Qt::Key_Escape);
     QCoreApplication::processEvents();
+}
+
+bool AppDriver::typeInto(std::size_t index, const std::string& text, bool submit) {
+    std::vector<QLineEdit*> fields;
+    for (auto* field : platform_->window().findChildren<QLineEdit*>()) {
+        if (field->isVisible()) fields.push_back(field);
+    }
+    std::sort(fields.begin(), fields.end(),
+              [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
+    if (index >= fields.size()) return false;
+    QLineEdit* field = fields[index];
+    field->setFocus();
+    QTest::keyClicks(field, QString::fromStdString(text));
+    if (submit) QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 bool AppDriver::openFromHome(const std::string& homeTitle) {

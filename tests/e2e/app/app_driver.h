@@ -53,6 +53,9 @@ class AppDriver {
     bool tapText(const std::string& text);
     void tapAt(engine::Point contentPoint);
     void pressBackKey();
+    // Types into the `index`-th one-line text field on show (from the top), key by key, and
+    // presses return when asked.
+    bool typeInto(std::size_t index, const std::string& text, bool submit = false);
     // Opens a registry from the home screen's row with its title, as a person does.
     bool openFromHome(const std::string& homeTitle);
 

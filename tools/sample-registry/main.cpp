@@ -6,6 +6,7 @@
 
 #include "dataset.h"
 #include "http_front.h"
+#include "request_log.h"
 #include "server_options.h"
 #include "tls_files.h"
 
@@ -40,7 +41,21 @@ int main(int argc, char** argv) {
         if (!tls.configuration) return fail(tls.error);
         server.sslSetup(*tls.configuration);
     }
-    const quint16 port = server.listen(QHostAddress::LocalHost, options.port);
+    quint16 port = 0;
+    if (options.requestLog.isEmpty()) {
+        port = server.listen(QHostAddress::LocalHost, options.port);
+    } else {
+        // The HTTP server takes its connections from a listener that logs their request lines.
+        // The HTTP server's child, so it goes with it.
+        auto* listener = new RequestLoggingServer(&server);
+        if (!listener->openLog(options.requestLog)) {
+            return fail("cannot write the request log " + options.requestLog);
+        }
+        if (listener->listen(QHostAddress::LocalHost, options.port)) {
+            server.bind(listener);
+            port = listener->serverPort();
+        }
+    }
     if (port == 0) return fail(QString("cannot listen on 127.0.0.1:%1").arg(options.port));
 
     // The first line of the output is what scripts and tests wait for.

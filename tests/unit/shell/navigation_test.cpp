@@ -290,13 +290,14 @@ TEST_F(NavigationTest, ATapDuringAnEffectReachesNoOne) {
     EXPECT_EQ(runs.taps, 1);
 }
 
-TEST_F(NavigationTest, RegistryTabsShowStandInsUntilTheirScreensCome) {
+TEST_F(NavigationTest, RegistryTabsShowTheirRegistrysOwnFirstScreen) {
     state->bar(1).setVisible(true);
     tapTab(1, 5);
     settle();
     EXPECT_EQ(host().currentName(), "quiboScene");
-    EXPECT_TRUE(dynamic_cast<StandInScreen*>(host().current().get()));
+    EXPECT_FALSE(dynamic_cast<StandInScreen*>(host().current().get()));
     EXPECT_TRUE(p.showsText("QUIBO"));
+    EXPECT_TRUE(p.showsText("CONSULTAS"));
 }
 
 class NavigationOnIPhone : public NavigationTest {

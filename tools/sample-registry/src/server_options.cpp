@@ -31,7 +31,10 @@ OptionsOutcome parseOptions(const QStringList& arguments) {
         "(default) or NO_ERROR.",
         "word", kOk);
     const QCommandLineOption large("large", "Every listing answers 50,000 rows.");
-    parser.addOptions({help, port, cert, key, successWord, large});
+    const QCommandLineOption logRequests(
+        "log-requests", "Write each request line, exactly as it arrived, to this file (HTTP only).",
+        "file");
+    parser.addOptions({help, port, cert, key, successWord, large, logRequests});
 
     if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(help)) return {std::nullopt, parser.helpText(), 0};
@@ -54,6 +57,11 @@ OptionsOutcome parseOptions(const QStringList& arguments) {
         return usageError("--success-word is OK or NO_ERROR, not " + options.successWord);
     }
     options.large = parser.isSet(large);
+    options.requestLog = parser.value(logRequests);
+    // Over TLS the bytes on the socket are not the request lines.
+    if (!options.requestLog.isEmpty() && options.tls()) {
+        return usageError("--log-requests works over HTTP only");
+    }
     return {options, {}, 0};
 }
 

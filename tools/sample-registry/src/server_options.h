@@ -12,6 +12,7 @@ struct ServerOptions {
     QString keyFile;
     QString successWord = "OK";
     bool large = false;
+    QString requestLog;  // where each request line goes as it arrived; empty for none
 
     bool tls() const { return !certificateFile.isEmpty(); }
 };

@@ -20,6 +20,12 @@ TEST(CommandLine, RefusesWhatItCannotRun) {
         {{"--port", "-1"}, 2, "bad port"},
         {{"--colour"}, 2, "Unknown option"},
         {{"extra"}, 2, "unexpected argument"},
+        {{"--log-requests", "r.log", "--cert", "c.pem", "--key", "k.pem"},
+         2,
+         "--log-requests works over HTTP only"},
+        {{"--port", "0", "--log-requests", "/nonexistent/dir/r.log"},
+         1,
+         "cannot write the request log"},
         {{"--port", "0", "--cert", "/nonexistent/c.pem", "--key", "/nonexistent/k.pem"},
          1,
          "cannot read the certificate"},
@@ -36,7 +42,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const FinishedRun run = runToEnd({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option :
-         {"--port", "--cert", "--key", "--success-word", "--large", "/fault/"}) {
+         {"--port", "--cert", "--key", "--success-word", "--large", "--log-requests", "/fault/"}) {
         EXPECT_TRUE(run.output.contains(option)) << option;
     }
 }

@@ -54,7 +54,8 @@ TEST_P(FetchChain, StoresWhatEachOutcomeLeavesAndOpensTheDetailOnlyAtTheEnd) {
     tapRow(1);
     std::size_t answered = 0;
     for (const auto& reply : c.replies) {
-        ASSERT_EQ(p.requests().size(), answered + 1) << "the chain stopped before reply " << answered;
+        ASSERT_EQ(p.requests().size(), answered + 1)
+            << "the chain stopped before reply " << answered;
         EXPECT_TRUE(p.indicatorOn());
         if (reply) {
             p.respond(answered, *reply);
@@ -112,25 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"LookupConnectionError", {std::nullopt}, kConnection, false, true, -1, false},
         ChainCase{"LookupNotXml", {"<html"}, kConnection, false, true, -1, false},
         ChainCase{"ServicesNotFound", {kOk, kNotFound}, kNoServices, false, false, -1, false},
-        ChainCase{"ServicesConnectionError", {kOk, std::nullopt}, kConnection, false, false, -1,
+        ChainCase{
+            "ServicesConnectionError", {kOk, std::nullopt}, kConnection, false, false, -1, false},
+        ChainCase{"BedsConnectionError",
+                  {kOk, kServices, std::nullopt},
+                  kConnection,
+                  false,
+                  false,
+                  2,
                   false},
-        ChainCase{"BedsConnectionError", {kOk, kServices, std::nullopt}, kConnection, false,
-                  false, 2, false},
-        ChainCase{"BedsNotFoundOpensTheDetailWithoutBeds", {kOk, kServices, kNotFound}, "", true,
-                  false, 2, false},
-        ChainCase{"AllFound", {kOk, kServices, bedsAnswer()}, "", true, false, 2, true},
-        ChainCase{"OneServiceIsAListOfOne", {kOk, kOneService, bedsAnswer()}, "", true, false, 1,
-                  true},
-        ChainCase{"NoServiceIsAnEmptyList", {kOk, servicesAnswer(""), bedsAnswer()}, "", true,
-                  false, 0, true},
-        ChainCase{"NoErrorCountsAsFoundAtEachStep",
-                  {kNoErrorLookup, servicesAnswer(kTwoServices, "NO_ERROR"),
-                   bedsAnswer("NO_ERROR")},
+        ChainCase{"BedsNotFoundOpensTheDetailWithoutBeds",
+                  {kOk, kServices, kNotFound},
                   "",
                   true,
                   false,
                   2,
-                  true}),
+                  false},
+        ChainCase{"AllFound", {kOk, kServices, bedsAnswer()}, "", true, false, 2, true},
+        ChainCase{
+            "OneServiceIsAListOfOne", {kOk, kOneService, bedsAnswer()}, "", true, false, 1, true},
+        ChainCase{"NoServiceIsAnEmptyList",
+                  {kOk, servicesAnswer(""), bedsAnswer()},
+                  "",
+                  true,
+                  false,
+                  0,
+                  true},
+        ChainCase{
+            "NoErrorCountsAsFoundAtEachStep",
+            {kNoErrorLookup, servicesAnswer(kTwoServices, "NO_ERROR"), bedsAnswer("NO_ERROR")},
+            "",
+            true,
+            false,
+            2,
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FetchChainGuard : public ListFixture {
@@ -221,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, FetchChainCodes,
     ::testing::Values(CodeCase{"Ordinary", "10700012345678", "10700012345678",
                                "establecimiento/10700012345678", ""},
-                      CodeCase{"SlashAndQueryEncoded", "a/../b?c", "1", "establecimiento/a%2F..%2Fb%3Fc",
-                               ""},
+                      CodeCase{"SlashAndQueryEncoded", "a/../b?c", "1",
+                               "establecimiento/a%2F..%2Fb%3Fc", ""},
                       CodeCase{"RowDot", ".", "1", "", ""},
                       CodeCase{"RowDotDot", "..", "1", "", ""},
                       CodeCase{"AnswerDotDot", "1", "..", "establecimiento/1", kNoServices},

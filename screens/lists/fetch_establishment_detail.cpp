@@ -3,7 +3,6 @@
 namespace zv::screens {
 
 namespace {
-constexpr const char* kNoDetail = "No se encontro detalle del establecimiento";
 constexpr const char* kNoServices = "No se encontro prestaciones del establecimiento";
 const kit::SimplifiedElement kNone;
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace zv::screens {
 
+// The alert of a lookup by code that found nothing, on every result list.
+inline constexpr const char* kNoDetail = "No se encontro detalle del establecimiento";
+
 // The record fetch of an establishment row: the lookup by the row's code, then the services, then
 // the beds of the code the lookup answered, each through the request convention. It stores the
 // combined record as the registry's detail record and then opens the detail screen. One chain

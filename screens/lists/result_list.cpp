@@ -5,10 +5,6 @@
 
 namespace zv::screens {
 
-namespace {
-constexpr const char* kNoDetail = "No se encontro detalle del establecimiento";
-}  // namespace
-
 ResultList::ResultList(shell::ScreenKey key, shell::AppState& state, shell::RegistryTag tag)
     : StackScreen(key, state, tag, shell::BackButton::Shown),
       member_(listMember(tag)),

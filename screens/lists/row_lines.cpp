@@ -1,0 +1,93 @@
+#include "screens/lists/row_lines.h"
+
+#include <string_view>
+
+#include "engine/group.h"
+#include "engine/text.h"
+#include "kit/text/cut_string.h"
+#include "kit/text/title_type.h"
+
+namespace zv::screens {
+
+namespace {
+
+constexpr const char* kRowFont = "MyriadPro-Regular";
+constexpr double kFirstSize = 18;
+constexpr double kSecondSize = 14;
+constexpr double kLeft = 40;
+constexpr double kMiddle = 30;
+constexpr int kFirstBytes = 28;
+constexpr int kOutletFirstBytes = 25;
+constexpr int kSecondBytes = 35;
+
+std::string_view textOf(const shell::Record& record, std::string_view name) {
+    return record.field(name).textView();
+}
+
+std::string titled(std::string_view text) {
+    return kit::TitleType(text).value_or("");
+}
+
+std::string cut(std::string_view text, int limit) {
+    return kit::CutString(text, limit, kit::TextVariant::Screens).value_or("");
+}
+
+RowText establishmentText(const shell::Record& r, bool withCode) {
+    std::string second;
+    if (withCode) {
+        second.append(textOf(r, "codigo")).append(" - ");
+    }
+    second.append(textOf(r, "provincia"));
+    const auto distance = textOf(r, "distancia");
+    if (!distance.empty()) second.append(" - a ").append(distance).append(" Km.");
+    return {cut(titled(textOf(r, "nombre")), kFirstBytes), cut(titled(second), kSecondBytes)};
+}
+
+RowText outletText(const shell::Record& r) {
+    std::string second(textOf(r, "provincia"));
+    second.append(" - ").append(textOf(r, "codigo"));
+    return {cut(textOf(r, "nombre"), kOutletFirstBytes), cut(second, kSecondBytes)};
+}
+
+RowText professionalText(const shell::Record& r) {
+    std::string first(textOf(r, "apellido"));
+    first.append(", ").append(titled(textOf(r, "nombre")));
+    const auto licence = r.path({"matriculas", "matricula"}).asList().item(0);
+    std::string second = titled(textOf(licence, "profesion"));
+    second.append(" - ").append(textOf(licence, "jurisdiccion"));
+    return {cut(first, kFirstBytes), cut(second, kSecondBytes)};
+}
+
+std::shared_ptr<engine::Text> line(const std::string& text, double size,
+                                   engine::ReferencePoint anchor) {
+    auto t = engine::Text::make(text, kRowFont, size);
+    t->setTextColor({0, 0, 0, 255});
+    t->setReferencePoint(anchor);
+    t->setPosition(kLeft, kMiddle);
+    return t;
+}
+
+}  // namespace
+
+RowText rowText(RowLines lines, const shell::Record& record) {
+    switch (lines) {
+        case RowLines::Establishment:
+            return establishmentText(record, true);
+        case RowLines::Located:
+            return establishmentText(record, false);
+        case RowLines::Outlet:
+            return outletText(record);
+        case RowLines::Professional:
+            return professionalText(record);
+    }
+    return {};
+}
+
+std::shared_ptr<engine::DisplayObject> rowContent(const RowText& text) {
+    auto group = engine::Group::make();
+    group->insert(line(text.first, kFirstSize, engine::ReferencePoint::BottomLeft));
+    group->insert(line(text.second, kSecondSize, engine::ReferencePoint::TopLeft));
+    return group;
+}
+
+}  // namespace zv::screens

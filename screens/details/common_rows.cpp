@@ -18,8 +18,8 @@ RowTable addressRows() {
 }
 
 RowTable phoneRows() {
-    static constexpr std::array<std::string_view, 4> kPhones{"telefono1", "telefono2",
-                                                             "telefono3", "telefono4"};
+    static constexpr std::array<std::string_view, 4> kPhones{"telefono1", "telefono2", "telefono3",
+                                                             "telefono4"};
     RowTable rows;
     for (std::size_t i = 0; i < kPhones.size(); ++i) {
         const auto phone = kPhones[i];

@@ -14,11 +14,9 @@ constexpr double kLeftInset = 20;
 
 std::shared_ptr<engine::Group> element(const shell::AppState& state, const std::string& text,
                                        double size, engine::TextAlign align, double width) {
-    auto paragraph = engine::Paragraph::make(FixSpecialCharacter(text), {.width = width,
-                                                                         .font = kFont,
-                                                                         .size = size,
-                                                                         .lineSpace = kLineSpace,
-                                                                         .align = align});
+    auto paragraph = engine::Paragraph::make(
+        FixSpecialCharacter(text),
+        {.width = width, .font = kFont, .size = size, .lineSpace = kLineSpace, .align = align});
     paragraph->setTextColor({0, 0, 0, 255});
     paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
     double x = state.screenWidth - paragraph->width();

@@ -11,8 +11,8 @@ namespace {
 constexpr double kFadeMs = 350;
 
 void alert(engine::Engine& engine, std::string message) {
-    engine.platform().alerts().show({.title = "Aviso", .message = std::move(message),
-                                     .buttons = {"OK"}});
+    engine.platform().alerts().show(
+        {.title = "Aviso", .message = std::move(message), .buttons = {"OK"}});
 }
 
 }  // namespace
@@ -32,8 +32,7 @@ void DetailScreen::build() {
     navBar_ = shell::navigationBar(state_, shell::registry(tag_).title,
                                    guard([this](const engine::TouchEvent&) { return GoBack(); }));
     insert(navBar_);
-    bounds_ = {.top = navBar_->contentBounds().yMax,
-               .bottom = state_.screenY + bottomBarHeight_};
+    bounds_ = {.top = navBar_->contentBounds().yMax, .bottom = state_.screenY + bottomBarHeight_};
     if (layout_.tabs.empty()) return;
 
     kit::TabBarOptions options{
@@ -112,8 +111,8 @@ void DetailScreen::OpenMapPage(const shell::Record& record, const engine::Displa
         return;
     }
     showWebPopup(kMapPage, *query,
-                 mapPageRect(state_, navBar.height(), tabBar.contentBounds().yMax,
-                             tabBar.height(), bottomBarHeight));
+                 mapPageRect(state_, navBar.height(), tabBar.contentBounds().yMax, tabBar.height(),
+                             bottomBarHeight));
 }
 
 void DetailScreen::CloseMapPage() {

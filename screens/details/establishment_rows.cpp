@@ -115,8 +115,8 @@ RowTable bedRows() {
     RowTable rows{topHeading("CAMAS")};
     for (const auto& [label, count] : kCounts) {
         // The third total closes the totals' block.
-        rows.push_back(
-            labelled(std::string(label), {"camas", count}, count == "totalCamasDisponibles" ? 20 : 5));
+        rows.push_back(labelled(std::string(label), {"camas", count},
+                                count == "totalCamasDisponibles" ? 20 : 5));
     }
     return rows;
 }

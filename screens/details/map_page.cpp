@@ -23,8 +23,8 @@ std::optional<std::string> mapPageQuery(const shell::Record& record) {
     const std::string zoom = textAt(record, {"coordenadasDeMapa", "nivelZoom"}).value_or("15");
     const std::string title = textAt(record, {"nombre"}).value_or("");
     return "latitude=$" + kit::PercentEncode(*latitude) + "$&longitude=$" +
-           kit::PercentEncode(*longitude) + "$&zoom=$" + kit::PercentEncode(zoom) +
-           "$&title=$" + kit::PercentEncode(title) + "$";
+           kit::PercentEncode(*longitude) + "$&zoom=$" + kit::PercentEncode(zoom) + "$&title=$" +
+           kit::PercentEncode(title) + "$";
 }
 
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,

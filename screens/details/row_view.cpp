@@ -67,9 +67,8 @@ RowSpec titleLine(std::vector<ElementPath> paths, std::string_view joiner, doubl
 
 std::vector<std::string> rowTexts(const shell::Record& record, const RowTable& rows) {
     std::vector<std::string> texts;
-    eachShownRow(record, rows, [&](const RowSpec&, const std::string& text) {
-        texts.push_back(text);
-    });
+    eachShownRow(record, rows,
+                 [&](const RowSpec&, const std::string& text) { texts.push_back(text); });
     return texts;
 }
 
@@ -79,11 +78,10 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
     auto view = kit::ScrollView::make(state.engine, {.top = bounds.top, .bottom = bounds.bottom});
     double y = 0;
     eachShownRow(record, rows, [&](const RowSpec& row, const std::string& text) {
-        auto element = row.element == RowElement::Title
-                           ? CreateDetailTitleElement(state, {.titleText = text,
-                                                              .titleSize = row.size})
-                           : CreateDetailDataElement(state, {.detailText = text,
-                                                             .detailSize = row.size});
+        auto element =
+            row.element == RowElement::Title
+                ? CreateDetailTitleElement(state, {.titleText = text, .titleSize = row.size})
+                : CreateDetailDataElement(state, {.detailText = text, .detailSize = row.size});
         element->setPosition(state.screenX, y + row.above);
         y += row.above + element->height() + row.gap;
         view->insert(std::move(element));

@@ -49,8 +49,7 @@ RowSpec labelled(std::string label, ElementPath path, double gap = 5);
 // A section heading: a title of size 13, 15 below the row before it, always shown.
 RowSpec heading(std::string text);
 // The parts joined into a title row, shown when every part's element is present.
-RowSpec titleLine(std::vector<ElementPath> paths, std::string_view joiner, double size,
-                  double gap);
+RowSpec titleLine(std::vector<ElementPath> paths, std::string_view joiner, double size, double gap);
 
 // The texts of the rows the record shows, in order.
 std::vector<std::string> rowTexts(const shell::Record& record, const RowTable& rows);

@@ -21,8 +21,8 @@ inline shell::Record recordOf(const std::string& xml) {
 // One row of a detail view as it is on show: its lines and its element's place and height.
 struct ShownRow {
     std::vector<std::string> lines;
-    double y = 0;       // the element's origin in the view
-    double textTop = 0; // the paragraph's top in the view
+    double y = 0;        // the element's origin in the view
+    double textTop = 0;  // the paragraph's top in the view
     double height = 0;
     // The lines joined by blanks: the row's text as wrapped lines read.
     std::string text() const {
@@ -53,8 +53,7 @@ class DetailFixture : public AppFixture {
         for (std::size_t i = 1; i < view.numChildren(); ++i) {
             const auto* element = dynamic_cast<const engine::Group*>(view.child(i).get());
             if (!element || element->numChildren() != 1) continue;
-            const auto* paragraph =
-                dynamic_cast<const engine::Paragraph*>(element->child(0).get());
+            const auto* paragraph = dynamic_cast<const engine::Paragraph*>(element->child(0).get());
             if (!paragraph) continue;
             ShownRow row{.y = element->y(), .height = element->height()};
             row.textTop = element->y() + paragraph->boundsInParent().yMin;

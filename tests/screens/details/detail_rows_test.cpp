@@ -11,7 +11,8 @@ namespace {
 using shell::RegistryTag;
 using Lines = std::vector<std::string>;
 
-const std::string kKerpa = "Registro de " + std::string(details::kKerpaRegisterTitle) + " (KERPA): SI";
+const std::string kKerpa =
+    "Registro de " + std::string(details::kKerpaRegisterTitle) + " (KERPA): SI";
 
 struct RowsCase {
     const char* name;
@@ -26,43 +27,75 @@ std::string establishmentWith(const std::string& inner) {
 
 std::vector<RowsCase> rowsCases() {
     return {
-        {"FullEstablishment", RegistryTag::Tirva, kFullEstablishment,
-         {"HOSPITAL SAN ROQUE", "Capital - Salta", "DATOS GENERALES", "Código: 10180012345678",
-          "GLN: 7798000000012", "Tipología: ESCIG", "Categorización: Alta complejidad",
-          "Dependencia: Provincial", "Orígen del Financiamiento : Publico",
-          "CUIT: 30-12345678-9", "UBICACIÓN", "Región Sanitaria: Region II",
-          "Direccion: AV. BELGRANO 850", "Código Postal: 4400", "Localidad: SALTA",
-          "Departamento: Capital", "Provincia: Salta", "Teléfono 1: Conmutador - 0387-4310000",
-          "Teléfono 2:  - 0387-4310001", "Teléfono 3:  -", "Teléfono 4: Fax - 0387-4310002",
-          "PARTICIPACIONES", kKerpa, "Programa Caspul: NO", "Plan Sorvo: SI",
-          "Programa Brávidos: NO", "Sistema Nacional de Vigilancia de la Salud: SI",
-          "Red de Directores de Hospitales: NO", "Red vacunatorios PELUNA: SI",
+        {"FullEstablishment",
+         RegistryTag::Tirva,
+         kFullEstablishment,
+         {"HOSPITAL SAN ROQUE",
+          "Capital - Salta",
+          "DATOS GENERALES",
+          "Código: 10180012345678",
+          "GLN: 7798000000012",
+          "Tipología: ESCIG",
+          "Categorización: Alta complejidad",
+          "Dependencia: Provincial",
+          "Orígen del Financiamiento : Publico",
+          "CUIT: 30-12345678-9",
+          "UBICACIÓN",
+          "Región Sanitaria: Region II",
+          "Direccion: AV. BELGRANO 850",
+          "Código Postal: 4400",
+          "Localidad: SALTA",
+          "Departamento: Capital",
+          "Provincia: Salta",
+          "Teléfono 1: Conmutador - 0387-4310000",
+          "Teléfono 2:  - 0387-4310001",
+          "Teléfono 3:  -",
+          "Teléfono 4: Fax - 0387-4310002",
+          "PARTICIPACIONES",
+          kKerpa,
+          "Programa Caspul: NO",
+          "Plan Sorvo: SI",
+          "Programa Brávidos: NO",
+          "Sistema Nacional de Vigilancia de la Salud: SI",
+          "Red de Directores de Hospitales: NO",
+          "Red vacunatorios PELUNA: SI",
           "Red de establecimientos de cardiopatías congénitas: NO",
-          "Sistema Nacional de Sangre: SI", "Unidad centinela registro MONDRA: NO"}},
-        {"EmptyEstablishment", RegistryTag::GeoTirva, "<establecimiento/>",
+          "Sistema Nacional de Sangre: SI",
+          "Unidad centinela registro MONDRA: NO"}},
+        {"EmptyEstablishment",
+         RegistryTag::GeoTirva,
+         "<establecimiento/>",
          {"DATOS GENERALES", "UBICACIÓN", "PARTICIPACIONES"}},
-        {"DeptoWithoutProvince", RegistryTag::Halvik,
+        {"DeptoWithoutProvince",
+         RegistryTag::Halvik,
          establishmentWith("<depto>Oran</depto><domicilio><direccion>X 1</direccion></domicilio>"
                            "<participaciones/>"),
          {"DATOS GENERALES", "UBICACIÓN", "Direccion: X 1", "Código Postal:", "Departamento: Oran",
           "PARTICIPACIONES"}},
-        {"PharmacyRowsOnly", RegistryTag::Quibo, kFullPharmacy,
+        {"PharmacyRowsOnly",
+         RegistryTag::Quibo,
+         kFullPharmacy,
          {"FARMACIA CENTRAL", "CORDOBA", "Tipología: Farmacia", "Categoría de Tipología: Oficinal",
           "Dependencia: Privada", "UBICACIÓN", "Direccion: SAN MARTIN 10", "Código Postal: 5000",
           "Departamento: Capital", "Provincia: Cordoba", "Teléfono 1: Fijo - 0351-4000000",
           "Teléfono 4: Movil - 0351-15000000"}},
-        {"DrugstoreAddsFunding", RegistryTag::Dunek, kFullPharmacy,
+        {"DrugstoreAddsFunding",
+         RegistryTag::Dunek,
+         kFullPharmacy,
          {"FARMACIA CENTRAL", "CORDOBA", "Tipología: Farmacia", "Categoría de Tipología: Oficinal",
           "Dependencia: Privada", "Origen del Financiamiento: Privado", "UBICACIÓN",
           "Direccion: SAN MARTIN 10", "Código Postal: 5000", "Departamento: Capital",
           "Provincia: Cordoba", "Teléfono 1: Fijo - 0351-4000000",
           "Teléfono 4: Movil - 0351-15000000"}},
-        {"MinistryShowsItsLocalityTwice", RegistryTag::Ministerio, kFullMinistry,
+        {"MinistryShowsItsLocalityTwice",
+         RegistryTag::Ministerio,
+         kFullMinistry,
          {"MINISTERIO DE SALUD DE JUJUY", "SAN SALVADOR", "Ministro de Salud: Dra. Ana Paz",
           "UBICACIÓN", "Direccion: INDEPENDENCIA 500", "Código Postal:", "Localidad: SAN SALVADOR",
           "Provincia: Jujuy", "Teléfono 1: Fijo - 0388-4000000"}},
         {"EmptyMinistry", RegistryTag::Ministerio, "<ministerio/>", {"UBICACIÓN"}},
-        {"ProfessionalWithOneLicence", RegistryTag::Moldek,
+        {"ProfessionalWithOneLicence",
+         RegistryTag::Moldek,
          "<profesional><apellido>PEREZ</apellido><nombre>juan</nombre><codigo>77</codigo>"
          "<tipoDocumento>DNI</tipoDocumento><numeroDocumento>20111222</numeroDocumento>"
          "<matriculas><matricula><profesion>Medico</profesion><matricula>M-1</matricula>"
@@ -70,7 +103,8 @@ std::vector<RowsCase> rowsCases() {
          "</profesional>",
          {"PEREZ, juan", "Codigo: 77", "Documento: DNI - 20111222", "MATRICULA",
           "Profesion: Medico Matricula: M-1 Jurisdiccion: Salta Estado: Activa"}},
-        {"ProfessionalWithoutNameOrDocumentNumber", RegistryTag::Moldek,
+        {"ProfessionalWithoutNameOrDocumentNumber",
+         RegistryTag::Moldek,
          "<profesional><apellido>PEREZ</apellido><codigo>77</codigo>"
          "<tipoDocumento>DNI</tipoDocumento><matriculas/></profesional>",
          {"Codigo: 77", "MATRICULA"}},
@@ -116,8 +150,9 @@ TEST_F(DetailRows, HeadingsStandFifteenBelowAClosingRowAndTwentyBelowAnyOther) {
 
     // Without the opening rows the first heading stands at 15; after a row with a gap of 5 a
     // heading stands 20 below it.
-    auto& bare = openDetail(RegistryTag::Peluna, recordOf(establishmentWith("<cuit>1</cuit>"
-                                                                            "<localidad>L</localidad>")));
+    auto& bare =
+        openDetail(RegistryTag::Peluna, recordOf(establishmentWith("<cuit>1</cuit>"
+                                                                   "<localidad>L</localidad>")));
     const auto few = rowsOf(*bare.views().front());
     ASSERT_EQ(few.size(), 5u);
     EXPECT_NEAR(few[0].y, 15, 1e-9);
@@ -134,9 +169,8 @@ TEST_F(DetailRows, ALongWrappedNameMovesEveryRowBelowItAndValuesAreRepaired) {
     const std::string longName =
         "HOSPITAL PROVINCIAL DE AGUDOS Y CL\xC3\x83\xC2\x8DNICAS DEL SE\xC3\x83\xC2\x91OR "
         "DEL MILAGRO DE LA CIUDAD DE SALTA";
-    auto shortRows = rowsOf(*openDetail(RegistryTag::Tirva, recordOf(kFullEstablishment))
-                                 .views()
-                                 .front());
+    auto shortRows =
+        rowsOf(*openDetail(RegistryTag::Tirva, recordOf(kFullEstablishment)).views().front());
     std::string xml = kFullEstablishment;
     xml.replace(xml.find("HOSPITAL SAN ROQUE"), 18, longName);
     auto longRows = rowsOf(*openDetail(RegistryTag::Tirva, recordOf(xml)).views().front());
@@ -169,8 +203,9 @@ TEST_F(DetailRows, LicencesShowFourLinesEachTenApartSingleOrRepeated) {
         ASSERT_EQ(rows.size(), 2u + n) << n;
         for (int i = 0; i < n; ++i) {
             const auto& row = rows[2 + i];
-            EXPECT_EQ(row.lines, (Lines{"Profesion: Medico", "Matricula: M-" + std::to_string(i + 1),
-                                        "Jurisdiccion: Salta", "Estado:"}));
+            EXPECT_EQ(row.lines,
+                      (Lines{"Profesion: Medico", "Matricula: M-" + std::to_string(i + 1),
+                             "Jurisdiccion: Salta", "Estado:"}));
             if (i > 0) {
                 const auto& above = rows[1 + i];
                 EXPECT_NEAR(row.textTop - (above.textTop + above.height), 10, 1e-9);

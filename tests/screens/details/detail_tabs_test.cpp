@@ -12,9 +12,9 @@ using Lines = std::vector<std::string>;
 
 // The record as a result list stores it: with its services and, when given, its beds.
 shell::Record fetched(bool withBeds, const std::string& beds = kBeds) {
-    auto record = recordOf(kFullEstablishment)
-                      .withField("prestaciones",
-                                 recordOf(kServices).path({"prestaciones", "prestacion"}));
+    auto record =
+        recordOf(kFullEstablishment)
+            .withField("prestaciones", recordOf(kServices).path({"prestaciones", "prestacion"}));
     if (withBeds) record = record.withField("camas", recordOf(beds));
     return record;
 }
@@ -33,12 +33,12 @@ TEST_F(DetailTabs, TheThirdTabIsCamasWithBedsAndImagenesWithout) {
         bool beds;
         Lines tabs;
     };
-    for (const auto& c : {Case{RegistryTag::Tirva, true, {"General", "Prestaciones", "Camas", "Mapas"}},
-                          Case{RegistryTag::Caspul, false,
-                               {"General", "Prestaciones", "Imagenes", "Mapas"}},
-                          Case{RegistryTag::Quibo, false, {"General", "Mapa"}}}) {
-        auto& screen = openDetail(c.tag, c.tag == RegistryTag::Quibo ? recordOf(kFullPharmacy)
-                                                                   : fetched(c.beds));
+    for (const auto& c :
+         {Case{RegistryTag::Tirva, true, {"General", "Prestaciones", "Camas", "Mapas"}},
+          Case{RegistryTag::Caspul, false, {"General", "Prestaciones", "Imagenes", "Mapas"}},
+          Case{RegistryTag::Quibo, false, {"General", "Mapa"}}}) {
+        auto& screen = openDetail(
+            c.tag, c.tag == RegistryTag::Quibo ? recordOf(kFullPharmacy) : fetched(c.beds));
         ASSERT_TRUE(screen.tabBar());
         EXPECT_EQ(tabLabels(*screen.tabBar()), c.tabs);
         EXPECT_EQ(screen.currentTab(), 1);
@@ -99,11 +99,13 @@ TEST_F(DetailTabs, BedsShowThePresentCountsInTheTablesOrder) {
     EXPECT_NEAR(rows[3].textTop - (rows[2].textTop + rows[2].height), 5, 1e-9);
 
     std::string all = "<camas>";
-    for (const char* name : {"totalCamasFuncionando", "totalCamasHabilitadas", "totalCamasDisponibles"})
+    for (const char* name :
+         {"totalCamasFuncionando", "totalCamasHabilitadas", "totalCamasDisponibles"})
         all += std::string("<") + name + ">1</" + name + ">";
-    for (const char* kind : {"TerapiaIntensivaAdultos", "CuidadosEspeciales", "Neonatologia",
-                             "Pediatricas", "Maternidad", "Generales", "TerapiaIntensivaPediatricas",
-                             "NoDiscriminadas", "UsoTransitorio", "InternacionProlongada"}) {
+    for (const char* kind :
+         {"TerapiaIntensivaAdultos", "CuidadosEspeciales", "Neonatologia", "Pediatricas",
+          "Maternidad", "Generales", "TerapiaIntensivaPediatricas", "NoDiscriminadas",
+          "UsoTransitorio", "InternacionProlongada"}) {
         for (const char* st : {"Habilitadas", "Funcionando", "Disponibles"}) {
             const std::string name = std::string("camas") + kind + st;
             all += "<" + name + ">2</" + name + ">";
@@ -111,14 +113,17 @@ TEST_F(DetailTabs, BedsShowThePresentCountsInTheTablesOrder) {
     }
     auto& full = openDetail(RegistryTag::Halvik, fetched(true, all + "</camas>"));
     const auto fullRows = rowsOf(*full.views()[2]);
-    ASSERT_EQ(fullRows.size(), 33u);  // the heading and 32 counts: none for No Discriminadas Disponibles
+    ASSERT_EQ(fullRows.size(),
+              33u);  // the heading and 32 counts: none for No Discriminadas Disponibles
     EXPECT_EQ(fullRows[4].text(), "Camas Terapia Intensiva Adultos Habilitadas: 2");
     EXPECT_NEAR(fullRows[4].textTop - (fullRows[3].textTop + fullRows[3].height), 20, 1e-9);
     EXPECT_EQ(fullRows[32].text(), "Camas Neonatologia Habilitadas: 2");
-    for (const auto& row : fullRows) EXPECT_EQ(row.text().find("No Discriminadas Disponibles"), std::string::npos);
+    for (const auto& row : fullRows)
+        EXPECT_EQ(row.text().find("No Discriminadas Disponibles"), std::string::npos);
 
     // A beds answer without counts still gives the tab and its heading.
-    auto& none = openDetail(RegistryTag::Halvik, fetched(true, "<camas><resultado>OK</resultado></camas>"));
+    auto& none =
+        openDetail(RegistryTag::Halvik, fetched(true, "<camas><resultado>OK</resultado></camas>"));
     EXPECT_EQ(tabLabels(*none.tabBar())[2], "Camas");
     EXPECT_EQ(rowTexts(*none.views()[2]), (Lines{"CAMAS"}));
 }

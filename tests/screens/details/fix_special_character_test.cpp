@@ -31,8 +31,8 @@ TEST(FixSpecialCharacter, LeavesEverythingElseAsItIs) {
     for (const std::string& text :
          {std::string("Clínica Señor del Milagro"), std::string(""), std::string("\xC3\x83\xC2"),
           std::string("a\xC3\x83"), std::string("\xC3\x83\xC2\xBC"),  // ü twice encoded
-          std::string("\xC3\x83\xC2\xA7"),                             // ç twice encoded
-          std::string("\xC3\x83\xC3\xA1")}) {                          // C3 83 and a real á
+          std::string("\xC3\x83\xC2\xA7"),                            // ç twice encoded
+          std::string("\xC3\x83\xC3\xA1")}) {                         // C3 83 and a real á
         EXPECT_EQ(FixSpecialCharacter(text), text);
     }
 }

@@ -37,6 +37,7 @@ std::vector<std::string> Paragraph::wrap(const std::string& text, const Paragrap
         return fe.measure(style.font, style.size, trimTrailingBlanks(s)).width <= style.width;
     };
     std::vector<std::string> lines;
+    if (text.empty()) return lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t nl = text.find('\n', start);
@@ -81,15 +82,16 @@ std::shared_ptr<Paragraph> Paragraph::make(const std::string& text, const Paragr
         widest = std::max(widest, t->width());
         lines.push_back(std::move(t));
     }
-    double k = 1;
+    const double pitch = lineHeight + style.lineSpace;
+    double top = 0;
     for (auto& t : lines) {
         t->setReferencePoint(ReferencePoint::TopLeft);
         double x = 0;
         if (style.align == TextAlign::Center) x = (widest - t->width()) / 2;
         if (style.align == TextAlign::Right) x = widest - t->width();
-        t->setPosition(x, k * (lineHeight + style.lineSpace));
+        t->setPosition(x, top);
         p->insert(std::move(t));
-        k += 1;
+        top += pitch;
     }
     return p;
 }

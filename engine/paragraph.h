@@ -21,8 +21,10 @@ struct ParagraphStyle {
 
 // A text wrapped to a width: a group of one-line texts. Lines break after a blank or a "-"; a word
 // wider than the width stands on a line of its own; a line break in the text begins a new line and
-// drops the blanks just before it. Line k (from 1) has its top at k x (line height + line space),
-// the line height being that of a line holding "H". Lines align against the widest one.
+// drops the blanks just before it. The first line's top is the paragraph's origin and each next
+// line stands one pitch lower, the pitch being the line height (that of a line holding "H") plus
+// the line space; so the paragraph's height is the extent of its lines. An empty text has no
+// lines and no height. Lines align against the widest one.
 class Paragraph : public Group {
   public:
     static std::shared_ptr<Paragraph> make(const std::string& text, const ParagraphStyle& style);

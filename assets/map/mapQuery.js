@@ -104,7 +104,22 @@
     return { ok: true, latitude: latitude, longitude: longitude, zoom: zoom, title: texts.title };
   }
 
-  var api = { readMapQuery: readMapQuery, DEFAULT_ZOOM: DEFAULT_ZOOM, MAX_ZOOM: MAX_ZOOM };
+  // What the page shows when the map's tiles cannot be loaded (no network): the title, the
+  // marker's coordinates and a short note.
+  function offlineTexts(place) {
+    return {
+      title: place.title,
+      coordinates: 'Latitud: ' + place.latitude + ' \u00b7 Longitud: ' + place.longitude,
+      note: 'No se pudo cargar el mapa: revise su conexi\u00f3n a internet.'
+    };
+  }
+
+  var api = {
+    readMapQuery: readMapQuery,
+    offlineTexts: offlineTexts,
+    DEFAULT_ZOOM: DEFAULT_ZOOM,
+    MAX_ZOOM: MAX_ZOOM
+  };
   if (typeof module === 'object' && module.exports) {
     module.exports = api;
   } else {

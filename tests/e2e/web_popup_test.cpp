@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "engine/qt/platform/web_page_address.h"
+#include "engine/qt/platform/web_page_policy.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -49,6 +50,38 @@ TEST_F(WebPageAddress, RejectsPagesOutsideAssets) {
           "map", "file:///etc/passwd", "mapGeoLocated.html?x=1", "map\\inner.html"}) {
         EXPECT_FALSE(webPageAddress(root_, page, "a=1")) << page;
     }
+}
+
+TEST_F(WebPageAddress, ThePageLoadsItselfItsOwnFilesAndTheTilesAlone) {
+    const QString assets = QFileInfo(dir_.filePath("root/assets")).canonicalFilePath();
+    const WebPagePolicy policy{assets + "/mapGeoLocated.html", assets + "/map",
+                               "tile.openstreetmap.org"};
+    auto file = [&](const char* path) { return QUrl::fromLocalFile(dir_.filePath(path)); };
+    for (const QUrl& url :
+         {file("root/assets/mapGeoLocated.html"), file("root/assets/map/inner.html"),
+          QUrl("https://tile.openstreetmap.org/15/1/2.png"), QUrl("data:image/png;base64,AAAA"),
+          QUrl("about:blank")}) {
+        EXPECT_TRUE(mayLoad(policy, url)) << url.toString().toStdString();
+    }
+    for (const QUrl& url :
+         {file("secret.html"), file("root/assets/link.html"),
+          file("root/assets/map/../../secret.html"), file("root/assets/missing.js"),
+          QUrl("http://tile.openstreetmap.org/15/1/2.png"),
+          QUrl("https://tile.openstreetmap.org:8443/1.png"), QUrl("https://evil.test/x.png"),
+          QUrl("https://u@tile.openstreetmap.org/1.png"),
+          QUrl("https://a.tile.openstreetmap.org.evil/1"), QUrl("ftp://tile.openstreetmap.org/1"),
+          QUrl("qrc:/x"), QUrl("file:///etc/passwd")}) {
+        EXPECT_FALSE(mayLoad(policy, url)) << url.toString().toStdString();
+    }
+    // The popup shows the page alone; a link leaves it for the browser only over HTTPS.
+    EXPECT_TRUE(mayShowInPopup(policy, file("root/assets/mapGeoLocated.html")));
+    EXPECT_TRUE(mayShowInPopup(policy, QUrl("about:blank")));
+    EXPECT_FALSE(mayShowInPopup(policy, file("root/assets/map/inner.html")));
+    EXPECT_FALSE(mayShowInPopup(policy, QUrl("https://www.openstreetmap.org/copyright")));
+    EXPECT_TRUE(mayOpenOutside(QUrl("https://www.openstreetmap.org/copyright")));
+    EXPECT_FALSE(mayOpenOutside(QUrl("http://www.openstreetmap.org/")));
+    EXPECT_FALSE(mayOpenOutside(QUrl("file:///etc/passwd")));
+    EXPECT_FALSE(mayOpenOutside(QUrl("javascript:alert(1)")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -18,6 +19,11 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace zv::engine::qt {
 
 namespace {
+// What a page of the popup may load beside itself: the files of the assets' "map" folder (the
+// map library) and, over HTTPS, the tiles of the map's tile server.
+constexpr const char* kPageFilesFolder = "map";
+constexpr const char* kTileHost = "tile.openstreetmap.org";
+
 // The web view draws with GL and needs the context that Qt otherwise makes at start when
 // Qt::AA_ShareOpenGLContexts is set. Made here, before the web engine is loaded, the app pays for
 // GL only once a page is shown; until then it draws with the raster engine alone.
@@ -73,6 +79,11 @@ void QtWebPopup::show(const std::string& page, const std::string& query, Bounds 
     rect_ = contentRect;
     address_ = *url;
     open_ = true;
+    view_->setProperty("pageFile", QFileInfo(address_.toLocalFile()).canonicalFilePath());
+    view_->setProperty("filesDir", QFileInfo(QString::fromStdString(resources::root()) +
+                                             "/assets/" + kPageFilesFolder)
+                                       .canonicalFilePath());
+    view_->setProperty("httpsHost", QString(kTileHost));
     // Loaded anew each time: nothing of an earlier opening survives.
     view_->setProperty("url", address_);
     sync(Letterbox::fit(QSizeF(window_->size()), window_->devicePixelRatioF()));

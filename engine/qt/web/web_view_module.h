@@ -6,7 +6,10 @@
 // engine into the app would make it set up GL and map the engine's library at start.
 //
 // The module's one entry point makes a web view without a background of its own as a child of
-// `parent`; the page is set through its "url" property.
+// `parent`; the page is set through its "url" property. What the page may load is read from the
+// view's properties "pageFile", "filesDir" and "httpsHost" (see web_page_policy.h), which the
+// caller sets before the page: the view loads nothing else, shows no other address (a link to an
+// HTTPS address opens in the system's browser), opens no window and offers the page no bridge.
 extern "C" QWidget* zv_make_web_view(QWidget* parent);
 using MakeWebView = QWidget* (*)(QWidget* parent);
 inline constexpr const char* kMakeWebViewSymbol = "zv_make_web_view";

@@ -63,14 +63,33 @@ TEST_F(ParagraphTest, LinesAreSpacedByLineHeightPlusSpaceAndAligned) {
         const double h = fonts::current().measure(kSystemFont, 12, "H").height;
         const Bounds first = para->line(0).boundsInParent(),
                      second = para->line(1).boundsInParent();
-        EXPECT_NEAR(first.yMin, 1 * (h + 2), 1e-9);
-        EXPECT_NEAR(second.yMin, 2 * (h + 2), 1e-9);
+        // The first line's top is the paragraph's top; the paragraph is as tall as its lines.
+        EXPECT_NEAR(first.yMin, 0, 1e-9);
+        EXPECT_NEAR(second.yMin, h + 2, 1e-9);
+        EXPECT_NEAR(para->height(), (h + 2) + second.height(), 1e-9);
         const double widest = first.width();
         if (align == TextAlign::Left) EXPECT_DOUBLE_EQ(second.xMin, 0);
         if (align == TextAlign::Center)
             EXPECT_NEAR(second.xMin + second.width() / 2, widest / 2, 1e-9);
         if (align == TextAlign::Right) EXPECT_NEAR(second.xMax, widest, 1e-9);
     }
+}
+
+TEST_F(ParagraphTest, HardBreaksMakeLinesAndAnEmptyTextHasNone) {
+    style.width = 1000;
+    style.lineSpace = 1;
+    const double h = fonts::current().measure(kSystemFont, 12, "H").height;
+    auto four = Paragraph::make("Profesion: A \nMatricula: 1 \nJurisdiccion: B \nEstado: C", style);
+    ASSERT_EQ(four->lineCount(), 4u);
+    EXPECT_EQ(four->line(0).text(), "Profesion: A");
+    EXPECT_EQ(four->line(3).text(), "Estado: C");
+    EXPECT_NEAR(four->line(3).boundsInParent().yMin, 3 * (h + 1), 1e-9);
+    EXPECT_NEAR(four->height(), 3 * (h + 1) + h, 1e-9);
+
+    auto empty = Paragraph::make("", style);
+    EXPECT_EQ(empty->lineCount(), 0u);
+    EXPECT_EQ(empty->height(), 0);
+    EXPECT_TRUE(Paragraph::wrap("", style).empty());
 }
 
 TEST_F(ParagraphTest, ColoursAllLines) {

@@ -172,7 +172,7 @@ TEST_F(NewsViewTest, AnItemWithoutDateShowsNoDate) {
     const auto& strip = *view->newsList()[0];
     ASSERT_EQ(strip.numChildren(), 2u);
     const auto& date = static_cast<const engine::Paragraph&>(*strip.child(1));
-    EXPECT_EQ(date.line(0).text(), "");
+    EXPECT_EQ(date.lineCount(), 0u);  // an empty text lays out no line
 
     tapBody();
     ASSERT_TRUE(view->panel());

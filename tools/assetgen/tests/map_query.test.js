@@ -117,3 +117,12 @@ test('the first of a repeated key counts and other keys are ignored', () => {
   assert.equal(place.title, 'Hospital');
   assert.equal(readMapQuery(query().slice(1)).ok, true); // without the leading "?"
 });
+
+test('the offline texts hold the title, the coordinates and a note', () => {
+  const place = readMapQuery(query({ title: 'Clínica & <b>Sur</b>' }));
+  const { offlineTexts } = require(path.join(__dirname, '../../../assets/map/mapQuery.js'));
+  const texts = offlineTexts(place);
+  assert.equal(texts.title, 'Clínica & <b>Sur</b>');
+  assert.equal(texts.coordinates, 'Latitud: -34.6037 · Longitud: -58.3816');
+  assert.match(texts.note, /No se pudo cargar el mapa/);
+});

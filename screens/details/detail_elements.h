@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/group.h"
+#include "engine/paragraph.h"
+#include "shell/state/app_state.h"
+
+namespace zv::screens::details {
+
+// The text elements of the detail views. Unlike the kit's title and detail elements they use the
+// font "ebrima" with one unit between lines, and repair doubly encoded letters first. Each is a
+// group holding one black paragraph whose top-left corner stands 10 below the group's origin;
+// the group's height is the extent of the paragraph's lines (none for an empty text).
+
+struct DetailTitleOptions {
+    std::string titleText;
+    double titleSize = 12;
+    engine::TextAlign titleAlign = engine::TextAlign::Left;
+    std::optional<double> paragraphWidth;  // the visible width less 30 when absent
+};
+
+struct DetailDataOptions {
+    std::string detailText;
+    double detailSize = 12;
+    engine::TextAlign detailAlign = engine::TextAlign::Left;
+};
+
+std::shared_ptr<engine::Group> CreateDetailTitleElement(const shell::AppState& state,
+                                                        const DetailTitleOptions& options);
+// Always wraps to the visible width less 30.
+std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& state,
+                                                       const DetailDataOptions& options);
+
+}  // namespace zv::screens::details

@@ -1,0 +1,36 @@
+#include "screens/details/map_page.h"
+
+#include "kit/text/percent_encode.h"
+#include "screens/details/record_reading.h"
+
+namespace zv::screens::details {
+
+namespace {
+
+std::optional<std::string> coordinate(const shell::Record& record, std::string_view name) {
+    auto value = textAt(record, {"coordenadasDeMapa", name});
+    // The service writes "null" for a coordinate it does not know.
+    if (value && *value == "null") return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> mapPageQuery(const shell::Record& record) {
+    const auto latitude = coordinate(record, "latitud");
+    const auto longitude = coordinate(record, "longitud");
+    if (!latitude || !longitude) return std::nullopt;
+    const std::string zoom = textAt(record, {"coordenadasDeMapa", "nivelZoom"}).value_or("15");
+    const std::string title = textAt(record, {"nombre"}).value_or("");
+    return "latitude=$" + kit::PercentEncode(*latitude) + "$&longitude=$" +
+           kit::PercentEncode(*longitude) + "$&zoom=$" + kit::PercentEncode(zoom) + "$&title=$" +
+           kit::PercentEncode(title) + "$";
+}
+
+engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,
+                           double tabBarHeight, double bottomBarHeight) {
+    const double height = state.screenHeight - (navBarHeight + tabBarHeight) - bottomBarHeight;
+    return engine::Bounds::of(0, tabBarBottom, state.screenWidth, tabBarBottom + height);
+}
+
+}  // namespace zv::screens::details

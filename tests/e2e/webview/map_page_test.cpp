@@ -1,0 +1,71 @@
+// The map page of a sample record in the real web view: the app's opener builds its address, and
+// the page shows the record's name as text (with no network, in its offline panel).
+#include "screens/details/map_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "engine/qt/fonts/qt_font_engine.h"
+#include "engine/qt/platform/qt_platform.h"
+#include "engine/resources.h"
+#include "kit/xml/xml_parser.h"
+#include "qt_wait.h"
+#include "support/http_get.h"
+#include "support/registry_process.h"
+#include "support/sample_data.h"
+
+namespace zv::engine::qt {
+namespace {
+
+using namespace sample_registry::testing;
+
+QWebEngineView* webViewOf(QWidget& window) {
+    for (auto* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* view = qobject_cast<QWebEngineView*>(child)) return view;
+    }
+    return nullptr;
+}
+
+TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
+    RegistryProcess server;
+    ASSERT_EQ(server.failure(), "");
+    // A name with blanks and, where there is one, an accent, at a known position.
+    const QString code = establishmentCode([](const sample_registry::Establishment& e) {
+        return e.nombre && e.nombre->contains(' ') && e.coordenadasDeMapa &&
+               e.coordenadasDeMapa->latitud != "null";
+    });
+    const auto answer = httpGet(server.service("establecimiento/" + code));
+    ASSERT_TRUE(answer.ok());
+    auto parsed = kit::XmlParser::ParseXmlText(answer.body.toStdString());
+    ASSERT_TRUE(parsed.ok() && parsed.value);
+    const auto record = kit::XmlParser::simplify(*parsed.value);
+    const auto query = screens::details::mapPageQuery(record);
+    ASSERT_TRUE(query);
+    const QString title = QString::fromStdString(record.field("nombre").text());
+    ASSERT_FALSE(title.isEmpty());
+
+    resources::setRoot(ZV_SOURCE_DIR);
+    auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
+    QtPlatform platform({.windowSize = QSize(320, 480)}, fonts);
+    platform.start();
+    platform.webPopup().show(screens::details::kMapPage, *query, Bounds::of(0, 100, 320, 424));
+    QWebEngineView* view = webViewOf(platform.window());
+    ASSERT_NE(view, nullptr);
+
+    QString text;
+    const bool shown = testing::waitUntil(
+        [&] {
+            view->page()->toPlainText([&](const QString& t) { text = t; });
+            return text.contains(title);
+        },
+        30000);
+    EXPECT_TRUE(shown) << "page text: " << text.toStdString() << "\ntitle: " << title.toStdString();
+    // The query.s encoding never reaches the reader.
+    EXPECT_FALSE(text.contains("%20"));
+    platform.webPopup().close();
+}
+
+}  // namespace
+}  // namespace zv::engine::qt

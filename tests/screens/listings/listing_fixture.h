@@ -25,6 +25,12 @@ class ListingFixtureOf : public Base {
     using Base::state;
 
     void openListing(shell::RegistryTag tag) {
+        // Past the splash and its news request, so that every later request is the listing's.
+        p.advance(3000);
+        for (std::size_t i = 0; i < p.requests().size(); ++i) {
+            if (!p.requests()[i].answered && !p.requests()[i].cancelled) p.failRequest(i);
+        }
+        settle();
         this->open(tag,
                    {shell::firstScreen(tag), shell::moduleName(shell::ScreenKind::Listing, tag)});
         ASSERT_NE(listing(), nullptr);

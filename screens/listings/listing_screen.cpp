@@ -98,18 +98,18 @@ std::shared_ptr<PickerSheet> ListingScreen::sheet() const {
 
 void ListingScreen::open(std::size_t row) {
     if (sheet() || row >= rows_.size()) return;
-    const auto& spec = family_.rows[row];
-    switch (spec.role) {
+    const auto& filter = family_.rows[row];
+    switch (filter.role) {
         case RowRole::Plain:
         case RowRole::Parent:
-            openSheet(row, spec.table->value, spec.role == RowRole::Parent);
+            openSheet(row, filter.table->value, filter.role == RowRole::Parent);
             return;
         case RowRole::Dependent: {
             const int parent = row > 0 ? rows_[row - 1]->index() : 1;
             rows_[row]->value().superIndex = parent;
             // Under "Seleccione" the row offers nothing.
             if (parent == 1) return;
-            openSheet(row, spec.table->offered(parent), false);
+            openSheet(row, filter.table->offered(parent), false);
             return;
         }
     }

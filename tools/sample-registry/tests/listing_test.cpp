@@ -161,5 +161,57 @@ TEST(ProfessionalListing, LicenceCountMatchesTheListedLicences) {
         matching);
 }
 
+// The professional listing filters by the chosen training (`profesion`) and province
+// (`provincia`), each alone or both: every listed professional holds a licence that fits, and the
+// count report counts exactly those licences.
+struct ProfessionalFilter {
+    const char* query;
+    QString profession;    // empty: any
+    QString jurisdiction;  // empty: any
+    bool findsSome;
+};
+
+void PrintTo(const ProfessionalFilter& filter, std::ostream* out) {
+    *out << filter.query;
+}
+
+class ProfessionalFilters : public ::testing::TestWithParam<ProfessionalFilter> {};
+
+TEST_P(ProfessionalFilters, ListOnlyFittingLicences) {
+    const ProfessionalFilter& f = GetParam();
+    RegistryProcess server;
+    ASSERT_EQ(server.failure(), "");
+    const XmlElement list = fetchAnswer(server, QString("profesional/buscar?") + f.query);
+    const auto professionals = list.all("profesionales/profesional");
+    EXPECT_EQ(professionals.empty(), !f.findsSome);
+    EXPECT_EQ(list.textAt("resultado"), f.findsSome ? "OK" : "REGISTER_NOT_FOUND");
+    int fitting = 0;
+    for (const XmlElement* professional : professionals) {
+        int own = 0;
+        for (const XmlElement* licence : professional->all("matriculas/matricula")) {
+            const bool trained =
+                f.profession.isEmpty() || licence->textAt("profesion")
+                                                  .value_or("")
+                                                  .compare(f.profession, Qt::CaseInsensitive) == 0;
+            const bool there =
+                f.jurisdiction.isEmpty() || licence->textAt("jurisdiccion") == f.jurisdiction;
+            if (trained && there) ++own;
+        }
+        EXPECT_GE(own, 1);
+        fitting += own;
+    }
+    const XmlElement report =
+        fetchAnswer(server, QString("profesional/cantidadMatriculas?") + f.query);
+    EXPECT_EQ(totalsOf(report).total, fitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrainingAndProvince, ProfessionalFilters,
+    ::testing::Values(ProfessionalFilter{"profesion=32", "Auxiliar en enfermería", "", true},
+                      ProfessionalFilter{"provincia=1", "", "CABA", true},
+                      ProfessionalFilter{"profesion=15&provincia=6", "Enfermero", "Córdoba", true},
+                      // A training no professional of the sample holds.
+                      ProfessionalFilter{"profesion=27&provincia=4", "", "", false}));
+
 }  // namespace
 }  // namespace sample_registry::testing

@@ -1,0 +1,107 @@
+#include "screens/listings/picker_sheet.h"
+
+#include <utility>
+
+namespace zv::screens {
+
+namespace {
+// The overlay's dim: grey at 50 of 255.
+const engine::Color kDim{76, 76, 76, 50};
+const engine::Color kGrey{76, 76, 76, 255};
+constexpr double kWheelWidth = 296;
+constexpr double kLabelSize = 18;
+}  // namespace
+
+PickerSheet::~PickerSheet() {
+    cancelSlides();
+}
+
+std::shared_ptr<PickerSheet> PickerSheet::make(engine::Engine& engine, PickerSheetOptions options) {
+    auto sheet = std::make_shared<PickerSheet>(Token{}, engine);
+    sheet->build(std::move(options));
+    return sheet;
+}
+
+void PickerSheet::build(PickerSheetOptions options) {
+    area_ = options.area;
+    onChoose_ = std::move(options.onChoose);
+    const double bottom = area_.y + area_.height;
+
+    overlay_ = engine::Rectangle::make(area_.width, area_.height, kDim);
+    overlay_->setReferencePoint(engine::ReferencePoint::TopLeft);
+    overlay_->setPosition(area_.x, area_.y);
+    overlay_->setAlpha(0);
+    insert(overlay_);
+
+    std::weak_ptr<PickerSheet> weak = std::static_pointer_cast<PickerSheet>(shared_from_this());
+    button_ = kit::newButton(engine_, {.defaultImage = "assets/picker/button.png",
+                                       .over = "assets/picker/buttonOver.png",
+                                       .text = std::string("Seleccionar"),
+                                       .size = 16,
+                                       .textColor = kGrey,
+                                       .emboss = true,
+                                       .onRelease = [weak](const engine::TouchEvent&) {
+                                           if (auto sheet = weak.lock()) sheet->choose();
+                                           return true;
+                                       }});
+    button_->setReferencePoint(engine::ReferencePoint::TopLeft);
+    button_->setPosition(area_.x, bottom);
+    insert(button_);
+
+    wheel_ = engine::PickerWheel::make(engine_, {.labels = std::move(options.labels),
+                                                 .width = kWheelWidth,
+                                                 .font = engine::kSystemFontBold,
+                                                 .fontSize = kLabelSize,
+                                                 .startRow = options.startRow,
+                                                 .align = engine::TextAlign::Center});
+    wheel_->setPosition(area_.x, bottom + button_->height());
+    insert(wheel_);
+
+    // The group listens, not the overlay: an object at alpha 0 takes no touch, and the sheet must
+    // hold every touch while the overlay fades in and out.
+    setTouchListener([weak](const engine::TouchEvent& event) {
+        auto sheet = weak.lock();
+        if (sheet && event.phase == engine::TouchPhase::Ended) sheet->close();
+        return true;
+    });
+
+    slide(bottom - engine::PickerWheel::kHeight - button_->height(), 1, {});
+}
+
+void PickerSheet::slide(double buttonTop, double overlayAlpha, std::function<void()> done) {
+    cancelSlides();
+    slides_.push_back(engine_.tween(
+        overlay_, {.time = kFadeMs, .easing = engine::Easing::OutQuad, .alpha = overlayAlpha}));
+    slides_.push_back(engine_.tween(
+        button_, {.time = kSlideMs, .easing = engine::Easing::OutQuad, .y = buttonTop}));
+    slides_.push_back(engine_.tween(wheel_, {.time = kSlideMs,
+                                             .easing = engine::Easing::OutQuad,
+                                             .y = buttonTop + button_->height(),
+                                             .onComplete = std::move(done)}));
+}
+
+void PickerSheet::close() {
+    if (closing_) return;
+    closing_ = true;
+    // From here on every touch reaches the sheet itself, which only closes it again.
+    button_->setTouchEnabled(false);
+    wheel_->setTouchEnabled(false);
+    std::weak_ptr<PickerSheet> weak = std::static_pointer_cast<PickerSheet>(shared_from_this());
+    slide(area_.y + area_.height, 0, [weak] {
+        if (auto sheet = weak.lock()) sheet->removeSelf();
+    });
+}
+
+void PickerSheet::choose() {
+    if (closing_) return;
+    const auto chosen = wheel_->selection();
+    close();
+    if (onChoose_) onChoose_(chosen);
+}
+
+void PickerSheet::cancelSlides() {
+    for (auto id : slides_) engine_.cancelTween(id);
+    slides_.clear();
+}
+
+}  // namespace zv::screens

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/resources.h"
 #include "engine/text.h"
+#include "engine/widgets/picker_wheel.h"
+#include "shell/navigation/stack_screen.h"
 #include "shell/app_start.h"
 #include "shell/home/home_screen.h"
 
@@ -127,13 +130,87 @@ bool AppDriver::waitUntilQuiet(int ms) {
 
 void AppDriver::tapAt(engine::Point p) {
     auto& window = platform_->window();
-    const QRectF r = window.letterbox().toWindow(engine::Bounds::of(p.x, p.y, p.x, p.y));
-    const QPoint at = r.topLeft().toPoint();
+    const QPoint at = windowPoint(p);
     QTest::mousePress(&window, Qt::LeftButton, {}, at);
     // A finger rests a moment on the glass: a frame or two between press and release.
     QTest::qWait(60);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+QPoint AppDriver::windowPoint(engine::Point p) {
+    const QRectF r =
+        platform_->window().letterbox().toWindow(engine::Bounds::of(p.x, p.y, p.x, p.y));
+    return r.topLeft().toPoint();
+}
+
+void AppDriver::drag(engine::Point from, engine::Point to) {
+    auto& window = platform_->window();
+    QTest::mousePress(&window, Qt::LeftButton, {}, windowPoint(from));
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const engine::Point at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        QTest::qWait(35);
+        QMouseEvent move(QEvent::MouseMove, windowPoint(at), window.mapToGlobal(windowPoint(at)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+    }
+    // Resting before the lift: no glide carries the content on.
+    QTest::qWait(250);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, windowPoint(to));
+    QCoreApplication::processEvents();
+}
+
+bool AppDriver::tapFirstRow() {
+    auto* screen = dynamic_cast<shell::StackScreen*>(engine().scenes().current().get());
+    if (!screen) return false;
+    const auto& rows = state_->dataTable(screen->tag());
+    if (rows.empty()) return false;
+    // A professional's row begins with the surname, every other row with the name.
+    std::string name(rows.front().field("apellido").textView());
+    if (name.empty()) name = rows.front().field("nombre").textView();
+    // The row shows the name title-cased and maybe cut: its first letters, in any case, are it.
+    const auto fold = [](std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string prefix = fold(name.substr(0, 6));
+    for (const auto& t : shownTexts()) {
+        if (fold(t.substr(0, prefix.size())) == prefix) return tapText(t);
+    }
+    return false;
+}
+
+namespace {
+void findWheels(const std::shared_ptr<engine::DisplayObject>& object,
+                std::vector<std::shared_ptr<engine::PickerWheel>>& out) {
+    if (!object->isVisible()) return;
+    if (auto wheel = std::dynamic_pointer_cast<engine::PickerWheel>(object)) out.push_back(wheel);
+    if (auto group = std::dynamic_pointer_cast<engine::Group>(object)) {
+        for (const auto& child : group->children()) findWheels(child, out);
+    }
+}
+}  // namespace
+
+bool AppDriver::turnPickerTo(const std::string& label) {
+    std::vector<std::shared_ptr<engine::PickerWheel>> wheels;
+    findWheels(engine().stage(), wheels);
+    if (wheels.empty()) return false;
+    auto wheel = wheels.back();
+    for (int attempt = 0; attempt < 3 && wheel->selection().label != label; ++attempt) {
+        std::optional<engine::Bounds> target;
+        for (const auto& child : wheel->children()) {
+            auto text = std::dynamic_pointer_cast<engine::Text>(child);
+            if (text && text->text() == label) target = text->contentBounds();
+        }
+        if (!target) return false;
+        const auto b = wheel->contentBounds();
+        const double x = (b.xMin + b.xMax) / 2;
+        drag({x, (target->yMin + target->yMax) / 2}, {x, (b.yMin + b.yMax) / 2});
+        waitFor([&] { return false; }, 500);
+    }
+    return wheel->selection().label == label;
 }
 
 bool AppDriver::tapText(const std::string& text) {
@@ -171,6 +248,17 @@ bool AppDriver::typeInto(std::size_t index, const std::string& text, bool submit
 
 bool AppDriver::openFromHome(const std::string& homeTitle) {
     if (!waitForScreen(shell::HomeScreen::kName)) return false;
+    // A row below the news strip is scrolled up into view first, as a finger would.
+    constexpr double kLowestRow = 330;
+    for (int i = 0; i < 4; ++i) {
+        const auto texts = collect(engine());
+        const auto it = std::find_if(texts.begin(), texts.end(),
+                                     [&](const auto& t) { return t.text == homeTitle; });
+        if (it == texts.end()) return false;
+        if (it->bounds.yMax <= kLowestRow) break;
+        drag({160, 300}, {160, 300 - std::min(200.0, it->bounds.yMax - kLowestRow + 40)});
+        waitFor([] { return false; }, 500);
+    }
     return tapText(homeTitle);
 }
 

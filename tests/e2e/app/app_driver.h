@@ -52,6 +52,12 @@ class AppDriver {
     // A tap on the front-most shown text equal to `text` (false: none is shown).
     bool tapText(const std::string& text);
     void tapAt(engine::Point contentPoint);
+    // A slow drag, a frame a step, resting at its end before the finger lifts.
+    void drag(engine::Point from, engine::Point to);
+    // Taps the first row of the result list on show (its registry's first found record).
+    bool tapFirstRow();
+    // Turns the open picker wheel until it shows the label in its middle.
+    bool turnPickerTo(const std::string& label);
     void pressBackKey();
     // Types into the `index`-th one-line text field on show (from the top), key by key, and
     // presses return when asked.
@@ -68,6 +74,7 @@ class AppDriver {
     std::vector<std::string> requestLines() const;
 
   private:
+    QPoint windowPoint(engine::Point contentPoint);
     std::string failure_;
     std::string logFile_;
     std::unique_ptr<sample_registry::testing::RegistryProcess> registry_;

@@ -60,8 +60,11 @@ QString logPath() {
 AppDriver::AppDriver(AppDriverOptions options) {
     logFile_ = logPath().toStdString();
     QStringList args = options.registryArguments;
-    args << QString("--log-requests=%1").arg(QString::fromStdString(logFile_));
-    registry_ = std::make_unique<sample_registry::testing::RegistryProcess>(args);
+    if (options.scheme == "http") {
+        args << QString("--log-requests=%1").arg(QString::fromStdString(logFile_));
+    }
+    registry_ = std::make_unique<sample_registry::testing::RegistryProcess>(
+        args, QString::fromStdString(options.scheme));
     if (!registry_->failure().isEmpty()) {
         failure_ = registry_->failure().toStdString();
         return;
@@ -75,8 +78,8 @@ AppDriver::AppDriver(AppDriverOptions options) {
     platformOptions.location.fixedPosition = options.fixedPosition;
     platformOptions.windowSize = QSize(640, 960);
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
-    const std::string base =
-        "http://127.0.0.1:" + std::to_string(registry_->port()) + options.basePath;
+    const std::string base = options.scheme + "://127.0.0.1:" +
+                             std::to_string(registry_->port()) + options.basePath;
     state_ = shell::start(platform_->engine(), {base, "soporte@zelbor.example"});
     platform_->start();
     if (!waitForScreen(shell::HomeScreen::kName, 15000) || !waitUntilQuiet()) {

@@ -20,6 +20,9 @@ struct AppDriverOptions {
     // "/fault/html" to spoil every answer.
     std::string basePath;
     int httpTimeoutMs = 30000;
+    // "https" serves with the certificate and key given among the registry's arguments; the
+    // registry then logs no requests (the bytes it receives are encrypted).
+    std::string scheme = "http";
     std::optional<engine::qt::GeoPoint> fixedPosition = engine::qt::GeoPoint{-24.7859, -65.4117};
 };
 

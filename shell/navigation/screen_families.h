@@ -14,7 +14,4 @@ using FamilyFactory = std::function<std::shared_ptr<engine::Screen>(AppState&, R
 // module name made from the two.
 void registerFamily(AppState& state, ScreenKind kind, FamilyFactory make);
 
-// Registers stand-ins for a kind whose screens are still to come.
-void registerStandIns(AppState& state, ScreenKind kind);
-
 }  // namespace zv::shell

@@ -9,7 +9,12 @@
 #include "kit/ui/image_button.h"
 #include "shell/app_start.h"
 #include "shell/navigation/stack_screen.h"
-#include "shell/navigation/stand_in_screen.h"
+#include "screens/details/detail_screen.h"
+#include "screens/listings/listing_screen.h"
+#include "screens/lists/result_list.h"
+#include "screens/menus/locator_screen.h"
+#include "screens/menus/menu_screen.h"
+#include "screens/menus/search_screen.h"
 #include "shell/state/bottom_bar.h"
 
 using namespace zv;
@@ -295,9 +300,48 @@ TEST_F(NavigationTest, RegistryTabsShowTheirRegistrysOwnFirstScreen) {
     tapTab(1, 5);
     settle();
     EXPECT_EQ(host().currentName(), "quiboScene");
-    EXPECT_FALSE(dynamic_cast<StandInScreen*>(host().current().get()));
     EXPECT_TRUE(p.showsText("QUIBO"));
     EXPECT_TRUE(p.showsText("CONSULTAS"));
+}
+
+// Every module of the table is the screen of its family: no placeholder is left.
+TEST(ScreenModules, EveryRegistryModuleIsItsFamilysScreen) {
+    engine::testing::FaultRecorder faults;
+    HeadlessPlatform p;
+    auto state = start(p.engine(), {.serviceBase = "https://registry.test"});
+    auto& host = p.engine().scenes();
+    const auto isFamily = [](ScreenKind kind, RegistryTag tag, engine::Screen* s) {
+        switch (kind) {
+            case ScreenKind::Menu:
+                return tag == RegistryTag::GeoTirva
+                           ? dynamic_cast<screens::LocatorScreen*>(s) != nullptr
+                           : dynamic_cast<screens::MenuScreen*>(s) != nullptr;
+            case ScreenKind::Search:
+                return dynamic_cast<screens::SearchScreen*>(s) != nullptr;
+            case ScreenKind::ListView:
+                return dynamic_cast<screens::ResultList*>(s) != nullptr;
+            case ScreenKind::Detail:
+                return dynamic_cast<screens::details::DetailScreen*>(s) != nullptr;
+            case ScreenKind::Listing:
+                return dynamic_cast<screens::ListingScreen*>(s) != nullptr;
+        }
+        return false;
+    };
+    int modules = 0;
+    for (const auto& r : kRegistries) {
+        for (auto kind : {ScreenKind::Menu, ScreenKind::Search, ScreenKind::ListView,
+                          ScreenKind::Detail, ScreenKind::Listing}) {
+            if (!r.has(kind)) continue;
+            const auto name = moduleName(kind, r.tag);
+            state->sceneTable(r.tag) = {firstScreen(r.tag), name};
+            ASSERT_TRUE(host.gotoScene(name, SceneEffect::None)) << name;
+            EXPECT_TRUE(isFamily(kind, r.tag, host.current().get())) << name;
+            ++modules;
+        }
+        state->sceneTable(r.tag) = {firstScreen(r.tag)};
+    }
+    EXPECT_EQ(modules, 40);
+    EXPECT_TRUE(faults.faults.empty());
 }
 
 class NavigationOnIPhone : public NavigationTest {

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -17,9 +17,9 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
-#include "shell/navigation/stack_screen.h"
 #include "shell/app_start.h"
 #include "shell/home/home_screen.h"
+#include "shell/navigation/stack_screen.h"
 
 namespace zv::e2e {
 
@@ -78,8 +78,8 @@ AppDriver::AppDriver(AppDriverOptions options) {
     platformOptions.location.fixedPosition = options.fixedPosition;
     platformOptions.windowSize = QSize(640, 960);
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
-    const std::string base = options.scheme + "://127.0.0.1:" +
-                             std::to_string(registry_->port()) + options.basePath;
+    const std::string base =
+        options.scheme + "://127.0.0.1:" + std::to_string(registry_->port()) + options.basePath;
     state_ = shell::start(platform_->engine(), {base, "soporte@zelbor.example"});
     platform_->start();
     if (!waitForScreen(shell::HomeScreen::kName, 15000) || !waitUntilQuiet()) {

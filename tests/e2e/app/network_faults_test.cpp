@@ -73,15 +73,15 @@ AppDriverOptions untrusted() {
     return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFault, NetworkFaults,
-    ::testing::Values(NetworkFault{"PastTheTimeOut", fault("/fault/delay-4000", 1500)},
-                      NetworkFault{"EmptyAnswer", fault("/fault/empty")},
-                      NetworkFault{"MalformedXml", fault("/fault/malformed")},
-                      NetworkFault{"HtmlErrorPage", fault("/fault/html")},
-                      NetworkFault{"CutConnection", fault("/fault/close")},
-                      NetworkFault{"UntrustedCertificate", untrusted()}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryFault, NetworkFaults,
+                         ::testing::Values(NetworkFault{"PastTheTimeOut",
+                                                        fault("/fault/delay-4000", 1500)},
+                                           NetworkFault{"EmptyAnswer", fault("/fault/empty")},
+                                           NetworkFault{"MalformedXml", fault("/fault/malformed")},
+                                           NetworkFault{"HtmlErrorPage", fault("/fault/html")},
+                                           NetworkFault{"CutConnection", fault("/fault/close")},
+                                           NetworkFault{"UntrustedCertificate", untrusted()}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zv::e2e

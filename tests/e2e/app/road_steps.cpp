@@ -1,11 +1,13 @@
 #include "app/road_steps.h"
 
+#include <QPixmap>
+
 namespace zv::e2e {
 
 std::string describe(const Step& s) {
-    static const char* names[] = {"home",  "tap",      "tapStart", "type",  "screen",
-                                  "shows", "showsPart", "sent",    "back",  "popup",
-                                  "alert", "firstRow",  "pick",    "map"};
+    static const char* names[] = {"home",  "tap",       "tapStart", "type", "screen",
+                                  "shows", "showsPart", "sent",     "back", "popup",
+                                  "alert", "firstRow",  "pick",     "map",  "shot"};
     return std::string(names[static_cast<int>(s.kind)]) + "(" + s.text + ")";
 }
 
@@ -84,6 +86,14 @@ bool walk(AppDriver& app, const Step& s) {
             if (!app.waitForText("Seleccionar") || !settled(app) || !app.turnPickerTo(s.text))
                 return false;
             return app.tapText("Seleccionar") && settled(app);
+        case K::Shot: {
+            const QString dir = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+            if (dir.isEmpty()) return true;
+            // Lets a web view that is still drawing catch up.
+            app.waitFor([] { return false; }, s.text == "map" ? 4000 : 300);
+            return app.platform().window().grab().save(dir + "/" + QString::fromStdString(s.text) +
+                                                       ".png");
+        }
         case K::Alert: {
             const bool shown = app.waitFor([&] { return alertSays(app, s.text); });
             app.closeAlerts();

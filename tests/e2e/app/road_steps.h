@@ -10,39 +10,71 @@ namespace zv::e2e {
 // One thing a person does or sees on a road.
 struct Step {
     enum class Kind {
-        Home,      // taps the home row with this title (from the home screen)
-        Tap,       // taps the shown text
-        TapStart,  // taps the first shown text that begins with this
-        Type,      // types into the first text field on show
-        Screen,    // the screen on show is this module
-        Shows,     // this text is on show
-        ShowsPart, // a text on show holds this
-        Sent,      // the registry received a request line holding this
-        Back,      // the back key
-        Popup,     // the map page is open
-        Alert,     // an alert with this message is open (and is closed)
-        FirstRow,  // taps the first row of the list on show
-        Pick,      // turns the open picker sheet to this label and releases "Seleccionar"
-        Map,       // taps the map tab with this label and the map page opens
+        Home,       // taps the home row with this title (from the home screen)
+        Tap,        // taps the shown text
+        TapStart,   // taps the first shown text that begins with this
+        Type,       // types into the first text field on show
+        Screen,     // the screen on show is this module
+        Shows,      // this text is on show
+        ShowsPart,  // a text on show holds this
+        Sent,       // the registry received a request line holding this
+        Back,       // the back key
+        Popup,      // the map page is open
+        Alert,      // an alert with this message is open (and is closed)
+        FirstRow,   // taps the first row of the list on show
+        Pick,       // turns the open picker sheet to this label and releases "Seleccionar"
+        Map,        // taps the map tab with this label and the map page opens
+        Shot,       // saves the window as this name in $ZV_SCREENSHOT_DIR, when it is set
     };
     Kind kind;
     std::string text;
 };
 
-inline Step home(std::string t) { return {Step::Kind::Home, std::move(t)}; }
-inline Step tap(std::string t) { return {Step::Kind::Tap, std::move(t)}; }
-inline Step tapStart(std::string t) { return {Step::Kind::TapStart, std::move(t)}; }
-inline Step type(std::string t) { return {Step::Kind::Type, std::move(t)}; }
-inline Step screen(std::string t) { return {Step::Kind::Screen, std::move(t)}; }
-inline Step shows(std::string t) { return {Step::Kind::Shows, std::move(t)}; }
-inline Step showsPart(std::string t) { return {Step::Kind::ShowsPart, std::move(t)}; }
-inline Step sent(std::string t) { return {Step::Kind::Sent, std::move(t)}; }
-inline Step back() { return {Step::Kind::Back, {}}; }
-inline Step popup() { return {Step::Kind::Popup, {}}; }
-inline Step alert(std::string t) { return {Step::Kind::Alert, std::move(t)}; }
-inline Step firstRow() { return {Step::Kind::FirstRow, {}}; }
-inline Step pick(std::string t) { return {Step::Kind::Pick, std::move(t)}; }
-inline Step map(std::string t) { return {Step::Kind::Map, std::move(t)}; }
+inline Step home(std::string t) {
+    return {Step::Kind::Home, std::move(t)};
+}
+inline Step tap(std::string t) {
+    return {Step::Kind::Tap, std::move(t)};
+}
+inline Step tapStart(std::string t) {
+    return {Step::Kind::TapStart, std::move(t)};
+}
+inline Step type(std::string t) {
+    return {Step::Kind::Type, std::move(t)};
+}
+inline Step screen(std::string t) {
+    return {Step::Kind::Screen, std::move(t)};
+}
+inline Step shows(std::string t) {
+    return {Step::Kind::Shows, std::move(t)};
+}
+inline Step showsPart(std::string t) {
+    return {Step::Kind::ShowsPart, std::move(t)};
+}
+inline Step sent(std::string t) {
+    return {Step::Kind::Sent, std::move(t)};
+}
+inline Step back() {
+    return {Step::Kind::Back, {}};
+}
+inline Step popup() {
+    return {Step::Kind::Popup, {}};
+}
+inline Step alert(std::string t) {
+    return {Step::Kind::Alert, std::move(t)};
+}
+inline Step firstRow() {
+    return {Step::Kind::FirstRow, {}};
+}
+inline Step pick(std::string t) {
+    return {Step::Kind::Pick, std::move(t)};
+}
+inline Step map(std::string t) {
+    return {Step::Kind::Map, std::move(t)};
+}
+inline Step shot(std::string t) {
+    return {Step::Kind::Shot, std::move(t)};
+}
 
 struct Road {
     std::string name;

@@ -25,8 +25,9 @@ TEST_P(Roads, APersonGetsWhereTheRoadLeads) {
     EXPECT_FALSE(app.platform().activityIndicator().active());
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Road>& info) { return info.param.name; }
-
+std::string nameOf(const ::testing::TestParamInfo<Road>& info) {
+    return info.param.name;
+}
 
 std::string menuOf(const std::string& reg) {
     std::string m = reg;
@@ -44,28 +45,37 @@ const Establishment kEstablishments[] = {{"TIRVA", "Tirva", ""},
                                          {"CASPUL", "Caspul", "&programaCaspul=SI"}};
 
 // The tabs of an establishment's detail, each opened once, the map last.
-std::vector<Step> detailTabs(const std::string& third) {
-    return {tap("Prestaciones"), shows("PRESTACIONES"), tap(third), map("Mapas"), tap("General")};
+std::vector<Step> detailTabs(const std::string& third, Step afterMap) {
+    return {tap("Prestaciones"), shows("PRESTACIONES"), tap(third), map("Mapas"), afterMap,
+            tap("General")};
 }
 
 std::vector<Road> establishmentRoads() {
     std::vector<Road> roads;
     for (const auto& e : kEstablishments) {
+        // TIRVA's roads take the pictures of the README.
+        const auto picture = [&](const std::string& name) {
+            return e.reg == "Tirva" ? shot(name) : shows(e.reg == "Peluna" ? "PELUNA" : e.home);
+        };
         const std::string list = "listView" + e.reg + "Scene", detail = "detail" + e.reg + "Scene";
-        std::vector<Step> search{home(e.home),
-                                 screen(menuOf(e.reg)),
-                                 tap("Buscar Establecimiento"),
-                                 screen("buscar" + e.reg + "Scene"),
-                                 type("hospital"),
-                                 tap("Buscar"),
-                                 sent("GET /zelbor/services/rest/establecimiento/buscar?nombre=hospital" +
-                                      e.suffix + " "),
-                                 screen(list),
-                                 shows(e.reg == "Peluna" ? "PELUNA" : e.home),
-                                 firstRow(),
-                                 sent("/establecimiento/camas/"),
-                                 screen(detail)};
-        for (auto& s : detailTabs("Camas")) search.push_back(s);
+        std::vector<Step> search{
+            home(e.home),
+            screen(menuOf(e.reg)),
+            picture("menu"),
+            tap("Buscar Establecimiento"),
+            screen("buscar" + e.reg + "Scene"),
+            type("hospital"),
+            picture("search"),
+            tap("Buscar"),
+            sent("GET /zelbor/services/rest/establecimiento/buscar?nombre=hospital" + e.suffix +
+                 " "),
+            screen(list),
+            picture("list"),
+            firstRow(),
+            sent("/establecimiento/camas/"),
+            screen(detail),
+            picture("detail")};
+        for (auto& s : detailTabs("Camas", picture("map"))) search.push_back(s);
         for (auto s : {back(), screen(list), back(), screen("buscar" + e.reg + "Scene")})
             search.push_back(s);
         roads.push_back({e.reg + "SearchListDetailAndBack", search});
@@ -73,10 +83,10 @@ std::vector<Road> establishmentRoads() {
         roads.push_back({e.reg + "ListingWithItsReport",
                          {home(e.home), screen(menuOf(e.reg)), tap("Listados & Reportes"),
                           screen("listadosReportes" + e.reg + "Scene"), tap("Provincia"),
-                          pick("Buenos Aires"), tap("Buscar"),
+                          picture("listing"), pick("Buenos Aires"), tap("Buscar"),
                           sent("establecimiento/cantidadEstablecimientos?"), screen(list),
-                          tap("Reporte"), shows("Cantidad Total"), tap("Listado"), firstRow(),
-                          screen(detail)}});
+                          tap("Reporte"), shows("Cantidad Total"), picture("report"),
+                          tap("Listado"), firstRow(), screen(detail)}});
 
         roads.push_back({e.reg + "NearestToThePhone",
                          {home(e.home), screen(menuOf(e.reg)), tap("Establecimiento más Cercano"),
@@ -98,12 +108,12 @@ std::vector<Road> locatorRoads() {
         {"HOSPITALES", "&tipologia=10&dependencia=21"}};
     std::vector<Road> roads;
     for (const auto& [title, suffix] : rows) {
-        roads.push_back({std::string("Locator") + title,
-                         {home("GEOTIRVA"), screen("geoTirvaScene"), tap(title),
-                          sent(std::string("&cantidad=20") + suffix + " "),
-                          screen("listViewGeoTirvaScene"), firstRow(),
-                          screen("detailGeoTirvaScene"), map("Mapas"), back(),
-                          screen("listViewGeoTirvaScene")}});
+        roads.push_back(
+            {std::string("Locator") + title,
+             {home("GEOTIRVA"), screen("geoTirvaScene"), tap(title),
+              sent(std::string("&cantidad=20") + suffix + " "), screen("listViewGeoTirvaScene"),
+              firstRow(), screen("detailGeoTirvaScene"), map("Mapas"), back(),
+              screen("listViewGeoTirvaScene")}});
     }
     return roads;
 }
@@ -119,20 +129,20 @@ std::vector<Road> outletRoads() {
     for (const auto& o : outlets) {
         const std::string list = "listView" + o.reg + "Scene", detail = "detail" + o.reg + "Scene",
                           search = "buscar" + o.reg + "Scene";
-        roads.push_back({o.reg + "ByName",
-                         {home(o.home), screen(menuOf(o.reg)), tap(o.search), screen(search),
-                          type("a"), tap("Buscar"), sent(o.resource + "/buscar?nombre=a "),
-                          screen(list), firstRow(), screen(detail), map("Mapa"),
-                          back(), screen(list)}});
+        roads.push_back(
+            {o.reg + "ByName",
+             {home(o.home), screen(menuOf(o.reg)), tap(o.search), screen(search), type("a"),
+              tap("Buscar"), sent(o.resource + "/buscar?nombre=a "), screen(list), firstRow(),
+              screen(detail), map("Mapa"), back(), screen(list)}});
         roads.push_back({o.reg + "ByCode",
                          {home(o.home), tap(o.search), screen(search), tap("Código"),
                           type(o.reg == "Quibo" ? "70100001" : "80100001"), tap("Buscar"),
                           sent(o.resource + "/"), screen(detail), back(), screen(search)}});
-        roads.push_back({o.reg + "Listing",
-                         {home(o.home), tap(o.listing), screen("listados" + o.reg + "Scene"),
-                          tap("Provincia"), pick("Buenos Aires"), tap("Buscar"),
-                          sent(o.resource + "/buscar?provincia=2"), screen(list), firstRow(),
-                          screen(detail)}});
+        roads.push_back(
+            {o.reg + "Listing",
+             {home(o.home), tap(o.listing), screen("listados" + o.reg + "Scene"), tap("Provincia"),
+              pick("Buenos Aires"), tap("Buscar"), sent(o.resource + "/buscar?provincia=2"),
+              screen(list), firstRow(), screen(detail)}});
     }
     return roads;
 }
@@ -162,8 +172,8 @@ std::vector<Road> professionalAndMinistryRoads() {
 
 std::vector<Road> allRoads() {
     std::vector<Road> roads;
-    for (auto family : {establishmentRoads(), locatorRoads(), outletRoads(),
-                        professionalAndMinistryRoads()}) {
+    for (auto family :
+         {establishmentRoads(), locatorRoads(), outletRoads(), professionalAndMinistryRoads()}) {
         roads.insert(roads.end(), family.begin(), family.end());
     }
     return roads;

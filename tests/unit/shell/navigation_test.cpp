@@ -7,14 +7,14 @@
 #include "engine/testing/fault_recorder.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/ui/image_button.h"
-#include "shell/app_start.h"
-#include "shell/navigation/stack_screen.h"
 #include "screens/details/detail_screen.h"
 #include "screens/listings/listing_screen.h"
 #include "screens/lists/result_list.h"
 #include "screens/menus/locator_screen.h"
 #include "screens/menus/menu_screen.h"
 #include "screens/menus/search_screen.h"
+#include "shell/app_start.h"
+#include "shell/navigation/stack_screen.h"
 #include "shell/state/bottom_bar.h"
 
 using namespace zv;

@@ -12,9 +12,9 @@ std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& setti
     state->mainGroup = engine::Group::make();
     engine.stage()->insert(state->mainGroup);
     state->mainGroup->insert(engine.scenes().view());
-    state->tabBarGroup1 = BuildBottomBar(*state, 1);
+    state->tabBarGroup1 = makeBottomBar(*state, 1);
     state->mainGroup->insert(state->tabBarGroup1);
-    state->tabBarGroup2 = BuildBottomBar(*state, 2);
+    state->tabBarGroup2 = makeBottomBar(*state, 2);
     state->mainGroup->insert(state->tabBarGroup2);
     registerScreens(*state);
     engine.scenes().gotoScene("updateScene", engine::SceneEffect::None);

@@ -5,7 +5,7 @@
 
 namespace zv::kit {
 
-std::string ServiceUrl(std::string_view baseAddress, std::string_view resourcePath,
+std::string serviceUrl(std::string_view baseAddress, std::string_view resourcePath,
                        std::string_view query) {
     std::string url(baseAddress);
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -18,17 +18,17 @@ std::string ServiceUrl(std::string_view baseAddress, std::string_view resourcePa
     return url;
 }
 
-std::optional<std::string> CodeSegment(std::string_view code) {
+std::optional<std::string> codeSegment(std::string_view code) {
     if (code == "." || code == "..") return std::nullopt;
-    return PercentEncode(code);
+    return percentEncode(code);
 }
 
-bool IsFoundRecord(const SimplifiedElement& answer) {
+bool isFoundRecord(const SimplifiedElement& answer) {
     const auto status = answer.field("resultado");
     return status == "OK" || status == "NO_ERROR";
 }
 
-void ShowNotice(engine::Engine& engine, const std::string& message) {
+void showNotice(engine::Engine& engine, const std::string& message) {
     engine.platform().alerts().show({"Aviso", message, {"OK"}, {}});
 }
 
@@ -53,7 +53,7 @@ bool RequestChannel::send(std::string_view resourcePath, std::string_view query,
     // A placeholder id until the platform gives one: a platform may complete at once.
     pending_ = ~engine::RequestId{0};
     const auto id = engine_.platform().http().get(
-        ServiceUrl(base_, resourcePath, query),
+        serviceUrl(base_, resourcePath, query),
         [this, alive, onAnswer = std::move(onAnswer), onFailure,
          afterFailure = std::move(afterFailure)](const engine::HttpResponse& response) {
             if (alive.expired()) return;  // the channel went with its screen
@@ -75,7 +75,7 @@ void RequestChannel::handle(const engine::HttpResponse& response, const AnswerHa
     }
     showIndicator(false);
     if (!readable) {
-        if (onFailure == OnFailure::Alert) ShowNotice(engine_, kConnectionError);
+        if (onFailure == OnFailure::Alert) showNotice(engine_, kConnectionError);
         if (afterFailure) afterFailure();
         return;
     }

@@ -13,20 +13,20 @@ namespace zv::kit {
 
 // Where every request of the app goes: the base address (scheme and host, a setting), the
 // services' path, the resource path and, when there is one, "?" and the query.
-std::string ServiceUrl(std::string_view baseAddress, std::string_view resourcePath,
+std::string serviceUrl(std::string_view baseAddress, std::string_view resourcePath,
                        std::string_view query = {});
 
 // A code taken from an answer, or typed text, as one path segment: percent-encoded like a typed
 // value, so neither can change what a request addresses. Ordinary codes come out unchanged, an
 // empty one stays empty. "." and ".." give no segment: servers resolve them to the path itself or
 // its parent, so the screen shows its own not-found alert instead of sending them.
-std::optional<std::string> CodeSegment(std::string_view code);
+std::optional<std::string> codeSegment(std::string_view code);
 
 // The lookups of one record by its code: the services answer "OK" or "NO_ERROR" for a found record.
-bool IsFoundRecord(const SimplifiedElement& answer);
+bool isFoundRecord(const SimplifiedElement& answer);
 
 // Shows the app's one kind of alert: "Aviso", the message, one "OK" button.
-void ShowNotice(engine::Engine& engine, const std::string& message);
+void showNotice(engine::Engine& engine, const std::string& message);
 
 inline constexpr const char* kConnectionError = "Error de Conexión";
 

@@ -5,7 +5,7 @@
 
 namespace zv::kit {
 
-std::string FormatNumber(double number) {
+std::string formatNumber(double number) {
     constexpr int kSignificantDigits = 14;
     std::array<char, 32> buffer{};
     // to_chars in the general format follows printf's %.14g, without reading the locale.

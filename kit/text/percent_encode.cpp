@@ -10,7 +10,7 @@ bool IsUnreserved(char c) {
 
 }  // namespace
 
-std::string PercentEncode(std::string_view value) {
+std::string percentEncode(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(value.size());

@@ -22,9 +22,9 @@ std::optional<std::string> mapPageQuery(const shell::Record& record) {
     if (!latitude || !longitude) return std::nullopt;
     const std::string zoom = textAt(record, {"coordenadasDeMapa", "nivelZoom"}).value_or("15");
     const std::string title = textAt(record, {"nombre"}).value_or("");
-    return "latitude=$" + kit::PercentEncode(*latitude) + "$&longitude=$" +
-           kit::PercentEncode(*longitude) + "$&zoom=$" + kit::PercentEncode(zoom) + "$&title=$" +
-           kit::PercentEncode(title) + "$";
+    return "latitude=$" + kit::percentEncode(*latitude) + "$&longitude=$" +
+           kit::percentEncode(*longitude) + "$&zoom=$" + kit::percentEncode(zoom) + "$&title=$" +
+           kit::percentEncode(title) + "$";
 }
 
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,

@@ -155,7 +155,7 @@ void ListingScreen::search() {
     for (const auto& row : rows_) index.push_back(row->index());
     const std::string pairs = filterQuery(family_.rows, index);
     if (pairs.empty()) {
-        kit::ShowNotice(engine(), "Criterios de filtrado no establecidos");
+        kit::showNotice(engine(), "Criterios de filtrado no establecidos");
         return;
     }
     query_ = pairs + std::string(shell::RegistryFilterSuffix(tag_));
@@ -169,7 +169,7 @@ void ListingScreen::listingAnswered(const kit::SimplifiedElement& answer) {
                                             ? answer.field("cantidadDeResultados") == "0"
                                             : answer.field("resultado") == "REGISTER_NOT_FOUND");
     if (none) {
-        kit::ShowNotice(engine(), "No se encontraron resultados");
+        kit::showNotice(engine(), "No se encontraron resultados");
         return;
     }
     shell::RecordList records;

@@ -17,9 +17,9 @@ FetchEstablishmentDetail::FetchEstablishmentDetail(engine::Engine& engine,
 
 bool FetchEstablishmentDetail::operator()(const shell::Record& summary) {
     if (running()) return false;
-    const auto code = kit::CodeSegment(summary.field("codigo").textView());
+    const auto code = kit::codeSegment(summary.field("codigo").textView());
     if (!code) {
-        kit::ShowNotice(engine_, kNoDetail);
+        kit::showNotice(engine_, kNoDetail);
         return true;
     }
     return request(Pending::Lookup, "establecimiento/" + *code);
@@ -50,22 +50,22 @@ void FetchEstablishmentDetail::answered(const kit::SimplifiedElement& answer) {
 
 void FetchEstablishmentDetail::stop(const char* message) {
     pending_ = Pending::None;
-    kit::ShowNotice(engine_, message);
+    kit::showNotice(engine_, message);
 }
 
 void FetchEstablishmentDetail::lookupAnswered(const kit::SimplifiedElement& answer) {
-    if (!kit::IsFoundRecord(answer)) return stop(kNoDetail);
+    if (!kit::isFoundRecord(answer)) return stop(kNoDetail);
     // The services and the beds are this chain's to add: whatever stops it later leaves the
     // lookup answer without them.
     detailTable_ = answer.withField("prestaciones", kNone).withField("camas", kNone);
-    const auto code = kit::CodeSegment(answer.field("codigo").textView());
+    const auto code = kit::codeSegment(answer.field("codigo").textView());
     if (!code) return stop(kNoServices);
     code_ = *code;
     request(Pending::Services, "establecimiento/prestaciones/" + code_);
 }
 
 void FetchEstablishmentDetail::servicesAnswered(const kit::SimplifiedElement& answer) {
-    if (!kit::IsFoundRecord(answer)) return stop(kNoServices);
+    if (!kit::isFoundRecord(answer)) return stop(kNoServices);
     // The list rule: one service is a list of one, none an empty list.
     const auto services = answer.path({"prestaciones", "prestacion"}).asList();
     detailTable_ = detailTable_.withField("prestaciones", services);
@@ -74,7 +74,7 @@ void FetchEstablishmentDetail::servicesAnswered(const kit::SimplifiedElement& an
 
 void FetchEstablishmentDetail::bedsAnswered(const kit::SimplifiedElement& answer) {
     pending_ = Pending::None;
-    if (kit::IsFoundRecord(answer)) detailTable_ = detailTable_.withField("camas", answer);
+    if (kit::isFoundRecord(answer)) detailTable_ = detailTable_.withField("camas", answer);
     openDetail_();
 }
 

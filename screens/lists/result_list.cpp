@@ -89,10 +89,10 @@ bool ResultList::rowTapped(const kit::RowTouch<shell::Record>& touch) {
 
 void ResultList::lookUp(const shell::Record& summary) {
     if (hasRequestOut()) return;
-    const auto code = kit::CodeSegment(summary.field("codigo").textView());
-    if (!code) return kit::ShowNotice(engine(), kNoDetail);
+    const auto code = kit::codeSegment(summary.field("codigo").textView());
+    if (!code) return kit::showNotice(engine(), kNoDetail);
     send(std::string(member_.lookupPath) + *code, {}, [this](const kit::SimplifiedElement& answer) {
-        if (!kit::IsFoundRecord(answer)) return kit::ShowNotice(engine(), kNoDetail);
+        if (!kit::isFoundRecord(answer)) return kit::showNotice(engine(), kNoDetail);
         state_.detailTable(tag_) = answer;
         PushScreen(shell::moduleName(shell::ScreenKind::Detail, tag_));
     });

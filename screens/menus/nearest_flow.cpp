@@ -10,8 +10,8 @@ constexpr const char* kNoneFound = "No se encontro establecimientos";
 }  // namespace
 
 std::string nearestQuery(double latitude, double longitude, std::string_view suffix) {
-    std::string query = "latitud=" + kit::FormatNumber(latitude) +
-                        "&longitud=" + kit::FormatNumber(longitude) + "&cantidad=20";
+    std::string query = "latitud=" + kit::formatNumber(latitude) +
+                        "&longitud=" + kit::formatNumber(longitude) + "&cantidad=20";
     query += suffix;
     return query;
 }
@@ -39,7 +39,7 @@ void NearestScreen::sendNearest(const NearestTarget& target, double latitude, do
 void NearestScreen::nearestAnswered(const NearestTarget& target, const shell::Record& answer) {
     const auto rows = answer.path({"establecimientos", "establecimientoLocalizado"}).asList();
     if (!(answer.field("resultado") == "OK") || rows.empty()) {
-        kit::ShowNotice(engine(), kNoneFound);
+        kit::showNotice(engine(), kNoneFound);
         return;
     }
     state_.dataTable(target.registry) = shell::RecordList(rows.begin(), rows.end());

@@ -183,18 +183,18 @@ bool SearchScreen::search(std::size_t index) {
     if (mode_ != static_cast<int>(index) + 1) return true;
     const auto& m = table_.modes[index];
     if (m.kind == SearchKind::Unavailable) {
-        kit::ShowNotice(engine(), "No disponible");
+        kit::showNotice(engine(), "No disponible");
         return true;
     }
     // One request out: a press while it is out changes nothing, not even how its answer is read.
     if (hasRequestOut()) return true;
     const std::string text = controls_[index].field->text();
     if (text.empty() && !m.emptyAlert.empty()) {
-        kit::ShowNotice(engine(), std::string(m.emptyAlert));
+        kit::showNotice(engine(), std::string(m.emptyAlert));
         return true;
     }
     if (m.kind == SearchKind::Name) {
-        std::string query = "nombre=" + kit::PercentEncode(text);
+        std::string query = "nombre=" + kit::percentEncode(text);
         if (table_.nameFiltered) query += shell::RegistryFilterSuffix(tag_);
         pending_ = SearchKind::Name;
         send(table_.nameResource, query, [this](const shell::Record& answer) { answered(answer); });
@@ -205,10 +205,10 @@ bool SearchScreen::search(std::size_t index) {
 }
 
 void SearchScreen::lookUp(const std::string& code) {
-    const auto segment = kit::CodeSegment(code);
+    const auto segment = kit::codeSegment(code);
     if (!segment) {
         // "." and ".." would address the resource itself or its parent: nothing is sent.
-        kit::ShowNotice(engine(), std::string(table_.notFound));
+        kit::showNotice(engine(), std::string(table_.notFound));
         return;
     }
     pending_ = SearchKind::Code;
@@ -227,7 +227,7 @@ void SearchScreen::answered(const shell::Record& answer) {
 void SearchScreen::nameAnswered(const shell::Record& answer) {
     const auto rows = answer.path({table_.listElement, table_.rowElement}).asList();
     if (answer.field("cantidadDeResultados") == "0" || rows.empty()) {
-        kit::ShowNotice(engine(), "No se encontraron resultados");
+        kit::showNotice(engine(), "No se encontraron resultados");
         return;
     }
     // Stored before the push: the result list reads them while it is built.
@@ -237,8 +237,8 @@ void SearchScreen::nameAnswered(const shell::Record& answer) {
 }
 
 void SearchScreen::recordAnswered(const shell::Record& answer) {
-    if (!kit::IsFoundRecord(answer)) {
-        kit::ShowNotice(engine(), std::string(table_.notFound));
+    if (!kit::isFoundRecord(answer)) {
+        kit::showNotice(engine(), std::string(table_.notFound));
         return;
     }
     state_.detailTable(tag_) = answer;

@@ -44,21 +44,21 @@ bool OnTab(AppState& state, int bar, const kit::ButtonEvent& event) {
     if (event.phase != kit::ButtonPhase::Release || !event.touch) return false;
     auto button = kit::ImageButton::from(*event.touch);
     if (!button) return false;
-    MarkTab(state.bar(bar), button->n);
+    markTab(state.bar(bar), button->n);
     OpenTab(state, bar, button->n);
     return false;
 }
 
 }  // namespace
 
-void MarkTab(BottomBar& bar, int position) {
+void markTab(BottomBar& bar, int position) {
     for (auto& tab : bar.list) tab->setPressed(false);
     if (position >= 1 && position <= static_cast<int>(bar.list.size())) {
         bar.list[static_cast<std::size_t>(position - 1)]->setPressed(true);
     }
 }
 
-std::shared_ptr<BottomBar> BuildBottomBar(AppState& state, int number) {
+std::shared_ptr<BottomBar> makeBottomBar(AppState& state, int number) {
     auto bar = BottomBar::make();
     const int first = number == 1 ? 1 : 10, last = number == 1 ? 9 : 13;
     std::vector<std::shared_ptr<engine::DisplayObject>> items;

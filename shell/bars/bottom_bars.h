@@ -11,9 +11,9 @@ namespace zv::shell {
 inline constexpr double kBarHeight = 56;
 
 // Builds bar `number` (1 or 2), hidden, its bottom edge on the bottom of the visible screen.
-std::shared_ptr<BottomBar> BuildBottomBar(AppState& state, int number);
+std::shared_ptr<BottomBar> makeBottomBar(AppState& state, int number);
 
 // Marks the tab at `position` (from 1): every other tab of the bar shows its rest image.
-void MarkTab(BottomBar& bar, int position);
+void markTab(BottomBar& bar, int position);
 
 }  // namespace zv::shell

@@ -113,7 +113,7 @@ void HomeScreen::ReorderLayer() {
 bool HomeScreen::open(const HomeEntry& entry) {
     auto& bar = state_.bar(entry.bar);
     // The bar shows the same marking as after a tap on that tab: that one tab alone.
-    MarkTab(bar, entry.position);
+    markTab(bar, entry.position);
     bar.setVisible(true);
     const std::string screen =
         entry.registry ? state_.sceneTable(*entry.registry).back() : entry.screen;

@@ -121,19 +121,19 @@ TEST(RequestHelpers, CodeSegmentIsOneSegmentOrNone) {
         {".", std::nullopt},
         {"..", std::nullopt},
     };
-    for (const auto& [code, expected] : cases) EXPECT_EQ(CodeSegment(code), expected) << code;
+    for (const auto& [code, expected] : cases) EXPECT_EQ(codeSegment(code), expected) << code;
 }
 
 TEST(RequestHelpers, ServiceUrlAndFoundRecords) {
-    EXPECT_EQ(ServiceUrl("https://h.example/", "farmacia/", "a=1"),
+    EXPECT_EQ(serviceUrl("https://h.example/", "farmacia/", "a=1"),
               "https://h.example/zelbor/services/rest/farmacia/?a=1");
     auto parse = [](const char* xml) {
         return XmlParser::simplify(std::move(*XmlParser::ParseXmlText(xml).value));
     };
-    EXPECT_TRUE(IsFoundRecord(parse("<e><resultado>OK</resultado></e>")));
-    EXPECT_TRUE(IsFoundRecord(parse("<e><resultado>NO_ERROR</resultado></e>")));
-    EXPECT_FALSE(IsFoundRecord(parse("<e><resultado>REGISTER_NOT_FOUND</resultado></e>")));
-    EXPECT_FALSE(IsFoundRecord(parse("<e><codigo>1</codigo></e>")));
+    EXPECT_TRUE(isFoundRecord(parse("<e><resultado>OK</resultado></e>")));
+    EXPECT_TRUE(isFoundRecord(parse("<e><resultado>NO_ERROR</resultado></e>")));
+    EXPECT_FALSE(isFoundRecord(parse("<e><resultado>REGISTER_NOT_FOUND</resultado></e>")));
+    EXPECT_FALSE(isFoundRecord(parse("<e><codigo>1</codigo></e>")));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ class ShellFixture : public ::testing::Test {
     explicit ShellFixture(engine::testing::HeadlessOptions options = {}) : p(std::move(options)) {
         auto& stage = *p.engine().stage();
         stage.insert(p.engine().scenes().view());
-        state.tabBarGroup1 = BuildBottomBar(state, 1);
-        state.tabBarGroup2 = BuildBottomBar(state, 2);
+        state.tabBarGroup1 = makeBottomBar(state, 1);
+        state.tabBarGroup2 = makeBottomBar(state, 2);
         stage.insert(state.tabBarGroup1);
         stage.insert(state.tabBarGroup2);
         for (const auto& r : kRegistries) stub(firstScreen(r.tag));

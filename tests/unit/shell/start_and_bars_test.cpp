@@ -112,7 +112,7 @@ TEST(BottomBars, BackgroundIsItsImageSizeFromTheScreensLeftEdge) {
         {.metrics = {.contentWidth = 320, .contentHeight = 480, .screenX = -20, .screenY = -30}});
     AppState state{p.engine(), {.serviceBase = "https://registry.test"}};
     for (const int number : {1, 2}) {
-        const auto bar = BuildBottomBar(state, number);
+        const auto bar = makeBottomBar(state, number);
         const auto b = bar->child(0)->contentBounds();
         EXPECT_EQ(b.xMin, -20) << number;
         EXPECT_EQ(b.width(), 320) << number;

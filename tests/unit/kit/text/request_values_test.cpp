@@ -6,7 +6,7 @@
 namespace zv::kit {
 namespace {
 
-TEST(PercentEncode, EncodesEveryByteButTheUnreserved) {
+TEST(percentEncode, EncodesEveryByteButTheUnreserved) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"san josé", "san%20jos%C3%A9"},
         {"a&b=c", "a%26b%3Dc"},
@@ -16,10 +16,10 @@ TEST(PercentEncode, EncodesEveryByteButTheUnreserved) {
         {"", ""},
         {std::string_view("\0\xFF", 2), "%00%FF"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(PercentEncode(value), expected);
+    for (const auto& [value, expected] : cases) EXPECT_EQ(percentEncode(value), expected);
 }
 
-TEST(FormatNumber, GeneralNotationWithFourteenDigits) {
+TEST(formatNumber, GeneralNotationWithFourteenDigits) {
     const std::pair<double, std::string_view> cases[] = {
         {-34.5, "-34.5"},
         {-34.50, "-34.5"},
@@ -32,7 +32,7 @@ TEST(FormatNumber, GeneralNotationWithFourteenDigits) {
         {0.0001, "0.0001"},
         {0.00001, "1e-05"},
     };
-    for (const auto& [number, expected] : cases) EXPECT_EQ(FormatNumber(number), expected);
+    for (const auto& [number, expected] : cases) EXPECT_EQ(formatNumber(number), expected);
 }
 
 }  // namespace

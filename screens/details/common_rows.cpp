@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 RowTable addressRows() {
     const RowCondition hasAddress{.path = {"domicilio"}};
@@ -32,4 +32,4 @@ RowTable phoneRows() {
     return rows;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -2,7 +2,7 @@
 
 #include "screens/details/row_view.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // Rows that several detail views share, with the same labels.
 
@@ -12,4 +12,4 @@ RowTable addressRows();
 // fourth closes its block with no gap.
 RowTable phoneRows();
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -2,7 +2,7 @@
 
 #include "screens/details/fix_special_character.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& st
                    state.screenWidth - kSideMargin);
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

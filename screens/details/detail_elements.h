@@ -8,7 +8,7 @@
 #include "engine/paragraph.h"
 #include "shell/state/app_state.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // The text elements of the detail views. Unlike the kit's title and detail elements they use the
 // font "ebrima" with one unit between lines, and repair doubly encoded letters first. Each is a
@@ -34,4 +34,4 @@ std::shared_ptr<engine::Group> CreateDetailTitleElement(const shell::AppState& s
 std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& state,
                                                        const DetailDataOptions& options);
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -4,7 +4,7 @@
 #include "screens/details/outlet_rows.h"
 #include "screens/details/professional_rows.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -58,4 +58,4 @@ const DetailLayout& detailLayout(shell::RegistryTag tag) {
     return establishment();
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -6,7 +6,7 @@
 #include "screens/details/row_view.h"
 #include "shell/state/registry_table.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // A view of a detail screen: its rows, and the element the record must hold for it to exist
 // (empty: it always does).
@@ -34,4 +34,4 @@ struct DetailLayout {
 
 const DetailLayout& detailLayout(shell::RegistryTag tag);
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

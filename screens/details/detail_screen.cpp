@@ -4,7 +4,7 @@
 #include "screens/details/map_page.h"
 #include "shell/navigation/chrome.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -130,4 +130,4 @@ void DetailScreen::cleanScreen() {
     }
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -8,7 +8,7 @@
 #include "screens/details/detail_layouts.h"
 #include "shell/navigation/stack_screen.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // The detail screen of every registry: one record of AppState's detailTable<Reg>, read when the
 // screen is built and never changed, shown as text views under a navigation bar and, but for
@@ -49,4 +49,4 @@ class DetailScreen : public shell::StackScreen {
     int currentTab_ = 0;
 };
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

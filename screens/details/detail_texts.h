@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // Fixed texts of the detail screens that are the app's own wording.
 
@@ -10,4 +10,4 @@ namespace zv::screens::details {
 // "Registro de <title> (KERPA): ".
 inline constexpr std::string_view kKerpaRegisterTitle = "Hospitales de Referencia";
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -8,7 +8,7 @@ namespace zv::screens {
 void registerDetails(shell::AppState& state) {
     shell::registerFamily(state, shell::ScreenKind::Detail,
                           [](shell::AppState& s, shell::RegistryTag tag) {
-                              return shell::AppScreen::make<details::DetailScreen>(s, tag);
+                              return shell::AppScreen::make<DetailScreen>(s, tag);
                           });
 }
 

@@ -6,7 +6,7 @@
 #include "screens/details/common_rows.h"
 #include "screens/details/detail_texts.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -144,4 +144,4 @@ const RowTable& establishmentBedRows() {
     return rows;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string FixSpecialCharacter(std::string_view text) {
     return out;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

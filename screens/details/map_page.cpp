@@ -3,7 +3,7 @@
 #include "kit/text/percent_encode.h"
 #include "screens/details/record_reading.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -33,4 +33,4 @@ engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, do
     return engine::Bounds::of(0, tabBarBottom, state.screenWidth, tabBarBottom + height);
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

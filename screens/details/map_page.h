@@ -6,7 +6,7 @@
 #include "engine/geometry.h"
 #include "shell/state/app_state.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // The local page that shows a record's place on a map.
 inline constexpr const char* kMapPage = "mapGeoLocated.html";
@@ -22,4 +22,4 @@ std::optional<std::string> mapPageQuery(const shell::Record& record);
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,
                            double tabBarHeight, double bottomBarHeight);
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -4,7 +4,7 @@
 
 #include "screens/details/common_rows.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -53,4 +53,4 @@ const RowTable& ministryGeneralRows() {
     return rows;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -2,11 +2,11 @@
 
 #include "screens/details/row_view.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // The General views of the pharmacy, drugstore and ministry detail screens.
 const RowTable& pharmacyGeneralRows();
 const RowTable& drugstoreGeneralRows();
 const RowTable& ministryGeneralRows();
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

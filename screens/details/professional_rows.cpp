@@ -1,6 +1,6 @@
 #include "screens/details/professional_rows.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 const RowTable& professionalRows() {
     static const RowTable rows{
@@ -31,4 +31,4 @@ const RowTable& professionalRows() {
     return rows;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

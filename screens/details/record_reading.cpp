@@ -1,6 +1,6 @@
 #include "screens/details/record_reading.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -35,4 +35,4 @@ shell::Record listAt(const shell::Record& record, const ElementPath& path) {
     return child(at, path.back()).asList();
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

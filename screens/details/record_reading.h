@@ -7,7 +7,7 @@
 
 #include "shell/state/app_state.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // A path of element names into a record: {"domicilio", "direccion"}.
 using ElementPath = std::vector<std::string_view>;
@@ -23,4 +23,4 @@ std::optional<std::string> textAt(const shell::Record& record, const ElementPath
 // The items of the element at the path by the list rule: one element is a list of one.
 shell::Record listAt(const shell::Record& record, const ElementPath& path);
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

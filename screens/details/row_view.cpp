@@ -5,7 +5,7 @@
 #include "engine/shapes.h"
 #include "screens/details/detail_elements.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
     return view;
 }
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

@@ -10,7 +10,7 @@
 #include "screens/details/record_reading.h"
 #include "shell/state/app_state.h"
 
-namespace zv::screens::details {
+namespace zv::screens {
 
 // Which text element a row is made of.
 enum class RowElement { Title, Data };
@@ -65,4 +65,4 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
                                              const shell::Record& record, const RowTable& rows,
                                              RowViewBounds bounds);
 
-}  // namespace zv::screens::details
+}  // namespace zv::screens

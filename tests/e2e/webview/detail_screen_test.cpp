@@ -68,7 +68,7 @@ TEST(DetailScreenOnQt, GeneralViewAndItsMapTab) {
     state->sceneTableTirva = {"tirvaScene", "detailTirvaScene"};
     state->tabBarGroup1->setVisible(true);
     ASSERT_TRUE(host.gotoScene("detailTirvaScene", SceneEffect::None));
-    auto* screen = dynamic_cast<screens::details::DetailScreen*>(host.current().get());
+    auto* screen = dynamic_cast<screens::DetailScreen*>(host.current().get());
     ASSERT_NE(screen, nullptr);
     testing::waitUntil([] { return false; }, 600);
     saveWindow(platform.window(), "detail.png");

@@ -41,7 +41,7 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     auto parsed = kit::XmlParser::ParseXmlText(answer.body.toStdString());
     ASSERT_TRUE(parsed.ok() && parsed.value);
     const auto record = kit::XmlParser::simplify(*parsed.value);
-    const auto query = screens::details::mapPageQuery(record);
+    const auto query = screens::mapPageQuery(record);
     ASSERT_TRUE(query);
     const QString title = QString::fromStdString(record.field("nombre").text());
     ASSERT_FALSE(title.isEmpty());
@@ -50,7 +50,7 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
     QtPlatform platform({.windowSize = QSize(320, 480)}, fonts);
     platform.start();
-    platform.webPopup().show(screens::details::kMapPage, *query, Bounds::of(0, 100, 320, 424));
+    platform.webPopup().show(screens::kMapPage, *query, Bounds::of(0, 100, 320, 424));
     QWebEngineView* view = webViewOf(platform.window());
     ASSERT_NE(view, nullptr);
 

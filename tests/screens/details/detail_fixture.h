@@ -35,17 +35,15 @@ struct ShownRow {
 class DetailFixture : public AppFixture {
   protected:
     // Opens the registry's detail screen on the record, above the screen that opens it.
-    details::DetailScreen& openDetail(shell::RegistryTag tag, const shell::Record& record) {
+    DetailScreen& openDetail(shell::RegistryTag tag, const shell::Record& record) {
         state->detailTable(tag) = record;
         const auto module = shell::moduleName(shell::ScreenKind::Detail, tag);
         open(tag, {shell::firstScreen(tag), module});
-        auto* screen = dynamic_cast<details::DetailScreen*>(host().current().get());
+        auto* screen = dynamic_cast<DetailScreen*>(host().current().get());
         EXPECT_NE(screen, nullptr) << module;
         return *screen;
     }
-    details::DetailScreen* detail() {
-        return dynamic_cast<details::DetailScreen*>(host().current().get());
-    }
+    DetailScreen* detail() { return dynamic_cast<DetailScreen*>(host().current().get()); }
 
     // The rows of a view, from the top, without its backing.
     static std::vector<ShownRow> rowsOf(const kit::ScrollView& view) {

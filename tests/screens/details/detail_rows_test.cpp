@@ -11,8 +11,7 @@ namespace {
 using shell::RegistryTag;
 using Lines = std::vector<std::string>;
 
-const std::string kKerpa =
-    "Registro de " + std::string(details::kKerpaRegisterTitle) + " (KERPA): SI";
+const std::string kKerpa = "Registro de " + std::string(kKerpaRegisterTitle) + " (KERPA): SI";
 
 struct RowsCase {
     const char* name;

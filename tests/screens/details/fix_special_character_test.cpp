@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace zv::screens::details {
+namespace zv::screens {
 namespace {
 
 // Each letter's UTF-8 form read as ISO 8859-1 and encoded again: C3 83, C2, the second byte.
@@ -38,4 +38,4 @@ TEST(FixSpecialCharacter, LeavesEverythingElseAsItIs) {
 }
 
 }  // namespace
-}  // namespace zv::screens::details
+}  // namespace zv::screens

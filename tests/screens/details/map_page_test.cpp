@@ -30,24 +30,23 @@ TEST(MapPageQuery, EncodesEveryValueBetweenItsSigns) {
          {Case{"Hospital San Roque", "Hospital%20San%20Roque"},
           Case{"A &amp; B $1 #2", "A%20%26%20B%20%241%20%232"},
           Case{"Clínica Señor", "Cl%C3%ADnica%20Se%C3%B1or"}, Case{"a=b?c/d", "a%3Db%3Fc%2Fd"}}) {
-        EXPECT_EQ(details::mapPageQuery(placeNamed(c.name, kPosition)),
+        EXPECT_EQ(mapPageQuery(placeNamed(c.name, kPosition)),
                   "latitude=$-24.7859$&longitude=$-65.4117$&zoom=$16$&title=$" + c.title + "$")
             << c.name;
     }
     // The title goes as received: no letter repair.
-    const auto query = details::mapPageQuery(placeNamed("Cl\xC3\x83\xC2\xADnica", kPosition));
+    const auto query = mapPageQuery(placeNamed("Cl\xC3\x83\xC2\xADnica", kPosition));
     EXPECT_EQ(query->substr(query->find("&title=")), "&title=$Cl%C3%83%C2%ADnica$");
 }
 
 TEST(MapPageQuery, ZoomAndTitleDefaultsAndTheMissingPositions) {
-    EXPECT_EQ(details::mapPageQuery(
-                  recordOf("<x><coordenadasDeMapa><latitud>1.5</latitud><longitud>2</longitud>"
-                           "</coordenadasDeMapa></x>")),
-              "latitude=$1.5$&longitude=$2$&zoom=$15$&title=$$");
-    EXPECT_EQ(details::mapPageQuery(
-                  placeNamed("",
-                             "<coordenadasDeMapa><latitud></latitud><longitud>2</longitud>"
-                             "<nivelZoom></nivelZoom></coordenadasDeMapa>")),
+    EXPECT_EQ(
+        mapPageQuery(recordOf("<x><coordenadasDeMapa><latitud>1.5</latitud><longitud>2</longitud>"
+                              "</coordenadasDeMapa></x>")),
+        "latitude=$1.5$&longitude=$2$&zoom=$15$&title=$$");
+    EXPECT_EQ(mapPageQuery(placeNamed("",
+                                      "<coordenadasDeMapa><latitud></latitud><longitud>2</longitud>"
+                                      "<nivelZoom></nivelZoom></coordenadasDeMapa>")),
               "latitude=$$&longitude=$2$&zoom=$$&title=$$");
     for (const std::string& position :
          {std::string("<coordenadasDeMapa><latitud>null</latitud><longitud>2</longitud>"
@@ -56,7 +55,7 @@ TEST(MapPageQuery, ZoomAndTitleDefaultsAndTheMissingPositions) {
                       "</coordenadasDeMapa>"),
           std::string("<coordenadasDeMapa><latitud>1</latitud></coordenadasDeMapa>"),
           std::string("<coordenadasDeMapa/>"), std::string("")}) {
-        EXPECT_FALSE(details::mapPageQuery(placeNamed("X", position))) << position;
+        EXPECT_FALSE(mapPageQuery(placeNamed("X", position))) << position;
     }
 }
 
@@ -82,7 +81,7 @@ TEST_F(MapTab, OpensThePageOverTheViewAreaDownToTheBottomBar) {
         tapTab(c.tab);
         ASSERT_TRUE(p.popup) << c.tab;
         EXPECT_EQ(p.popup->page, "mapGeoLocated.html");
-        EXPECT_EQ(p.popup->query, details::mapPageQuery(recordOf(c.xml)));
+        EXPECT_EQ(p.popup->query, mapPageQuery(recordOf(c.xml)));
         const auto rect = p.popup->rect;
         EXPECT_EQ(rect.xMin, 0);
         EXPECT_EQ(rect.width(), state->screenWidth);

@@ -321,7 +321,7 @@ TEST(ScreenModules, EveryRegistryModuleIsItsFamilysScreen) {
             case ScreenKind::ListView:
                 return dynamic_cast<screens::ResultList*>(s) != nullptr;
             case ScreenKind::Detail:
-                return dynamic_cast<screens::details::DetailScreen*>(s) != nullptr;
+                return dynamic_cast<screens::DetailScreen*>(s) != nullptr;
             case ScreenKind::Listing:
                 return dynamic_cast<screens::ListingScreen*>(s) != nullptr;
         }

@@ -183,22 +183,25 @@ constexpr const char* kOneService =
     "<prestacion><nombre>Cardiología pediátrica y del adulto</nombre><disponible>SI</disponible>"
     "</prestacion>";
 
-// The longest option table of the Tirva listing, by its row.
-std::size_t longestRow(const zv::screens::ListingScreen& listing) {
+// The Tirva listing as its menu opens it, with the sheet of its longest option table open; null
+// when either is not on show.
+zv::screens::ListingScreen* openLongestSheet(App& app) {
+    app.open({"tirvaScene", App::module(zv::shell::ScreenKind::Listing)});
+    auto* listing = app.current<zv::screens::ListingScreen>();
+    if (!listing) return nullptr;
     const auto& rows = zv::screens::listingFamily(zv::shell::RegistryTag::Tirva).rows;
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].table->value.size() > rows[best].table->value.size()) best = i;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < rows.size() && i < listing->rows().size(); ++i) {
+        if (rows[i].table->value.size() > rows[longest].table->value.size()) longest = i;
     }
-    return best < listing.rows().size() ? best : 0;
+    app.tapMiddle(listing->rows().at(longest)->buttonList->contentBounds());
+    app.settle();
+    return listing->sheet() ? listing : nullptr;
 }
 
-// From the Tirva listing: the row's sheet opened, its wheel turned one row on, "Seleccionar".
-void chooseSecond(App& app, std::size_t row) {
-    auto* listing = app.current<zv::screens::ListingScreen>();
-    app.tapMiddle(listing->rows().at(row)->buttonList->contentBounds());
-    app.settle();
-    const auto b = listing->sheet()->wheel()->contentBounds();
+// The open sheet's wheel turned one row on, slowly enough not to glide, and "Seleccionar".
+void chooseSecond(App& app, const zv::screens::ListingScreen& listing) {
+    const auto b = listing.sheet()->wheel()->contentBounds();
     const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
     app.p.touch(TouchPhase::Began, x, y);
     for (int k = 1; k <= 11; ++k) {
@@ -250,9 +253,7 @@ BENCHMARK(BM_DetailGeneralFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 void BM_ReportListFrame(benchmark::State& bench) {
     Painting painting;
     App app;
-    app.open({"tirvaScene", App::module(zv::shell::ScreenKind::Listing)});
-    auto* listing = app.current<zv::screens::ListingScreen>();
-    if (listing) chooseSecond(app, longestRow(*listing));
+    if (auto* listing = openLongestSheet(app)) chooseSecond(app, *listing);
     app.tapText("Buscar");
     app.respondLast(summaries(50));
     app.respondLast(countReport(12));
@@ -268,13 +269,7 @@ BENCHMARK(BM_ReportListFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Mi
 void BM_ListingPickerFrame(benchmark::State& bench) {
     Painting painting;
     App app;
-    app.open({"tirvaScene", App::module(zv::shell::ScreenKind::Listing)});
-    auto* listing = app.current<zv::screens::ListingScreen>();
-    if (listing) {
-        app.tapMiddle(listing->rows().at(longestRow(*listing))->buttonList->contentBounds());
-        app.settle();
-    }
-    runFrames(bench, app, painting, listing && listing->sheet());
+    runFrames(bench, app, painting, openLongestSheet(app) != nullptr);
 }
 BENCHMARK(BM_ListingPickerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->MinTime(0.5);
 

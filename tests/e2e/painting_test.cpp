@@ -36,6 +36,18 @@ class Painting : public ::testing::Test {
         stage_->insert(r);
         return r;
     }
+    // Resources in `root`: "assets/dot.png", 10 x 10 red, and its @2x file, 20 x 20 blue, so that
+    // the frame shows which one was drawn.
+    static void useDots(const QTemporaryDir& root) {
+        QDir(root.path()).mkpath("assets");
+        QImage one(10, 10, QImage::Format_RGB32);
+        one.fill(Qt::red);
+        one.save(root.filePath("assets/dot.png"));
+        QImage two(20, 20, QImage::Format_RGB32);
+        two.fill(Qt::blue);
+        two.save(root.filePath("assets/dot@2x.png"));
+        resources::setRoot(root.path().toStdString());
+    }
     std::string previousRoot_;
     std::shared_ptr<QtFontEngine> fonts_;
     std::shared_ptr<Group> stage_;
@@ -97,15 +109,7 @@ TEST_F(Painting, RoundedCornersLeaveTheCornerPixelOut) {
 
 TEST_F(Painting, DoubleResolutionFileIsDrawnFromScale16) {
     QTemporaryDir root;
-    QDir(root.path()).mkpath("assets");
-    // The 1x file is red, its @2x file blue: the frame shows which one was drawn.
-    QImage one(10, 10, QImage::Format_RGB32);
-    one.fill(Qt::red);
-    one.save(root.filePath("assets/dot.png"));
-    QImage two(20, 20, QImage::Format_RGB32);
-    two.fill(Qt::blue);
-    two.save(root.filePath("assets/dot@2x.png"));
-    resources::setRoot(root.path().toStdString());
+    useDots(root);
     auto img = Image::make("assets/dot.png");
     img->setPosition(100, 100);
     stage_->insert(img);
@@ -158,12 +162,7 @@ TEST_F(Painting, TextIsDrawnInsideItsMeasuredBox) {
 
 TEST_F(Painting, ImagesLandOnTheSamePixelsWhetherCopiedOrScaled) {
     QTemporaryDir root;
-    QDir(root.path()).mkpath("assets");
-    QImage two(20, 20, QImage::Format_RGB32);
-    two.fill(Qt::blue);
-    two.save(root.filePath("assets/dot@2x.png"));
-    QImage(10, 10, QImage::Format_RGB32).save(root.filePath("assets/dot.png"));
-    resources::setRoot(root.path().toStdString());
+    useDots(root);
     // Pixel for pixel at scale 2: content 95 to 105, device 190 to 210, half transparent.
     auto copied = Image::make("assets/dot.png");
     copied->setPosition(100, 100);

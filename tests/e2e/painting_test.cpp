@@ -36,6 +36,18 @@ class Painting : public ::testing::Test {
         stage_->insert(r);
         return r;
     }
+    // Resources in `root`: "assets/dot.png", 10 x 10 red, and its @2x file, 20 x 20 blue, so that
+    // the frame shows which one was drawn.
+    static void useDots(const QTemporaryDir& root) {
+        QDir(root.path()).mkpath("assets");
+        QImage one(10, 10, QImage::Format_RGB32);
+        one.fill(Qt::red);
+        one.save(root.filePath("assets/dot.png"));
+        QImage two(20, 20, QImage::Format_RGB32);
+        two.fill(Qt::blue);
+        two.save(root.filePath("assets/dot@2x.png"));
+        resources::setRoot(root.path().toStdString());
+    }
     std::string previousRoot_;
     std::shared_ptr<QtFontEngine> fonts_;
     std::shared_ptr<Group> stage_;
@@ -97,15 +109,7 @@ TEST_F(Painting, RoundedCornersLeaveTheCornerPixelOut) {
 
 TEST_F(Painting, DoubleResolutionFileIsDrawnFromScale16) {
     QTemporaryDir root;
-    QDir(root.path()).mkpath("assets");
-    // The 1x file is red, its @2x file blue: the frame shows which one was drawn.
-    QImage one(10, 10, QImage::Format_RGB32);
-    one.fill(Qt::red);
-    one.save(root.filePath("assets/dot.png"));
-    QImage two(20, 20, QImage::Format_RGB32);
-    two.fill(Qt::blue);
-    two.save(root.filePath("assets/dot@2x.png"));
-    resources::setRoot(root.path().toStdString());
+    useDots(root);
     auto img = Image::make("assets/dot.png");
     img->setPosition(100, 100);
     stage_->insert(img);
@@ -154,6 +158,63 @@ TEST_F(Painting, TextIsDrawnInsideItsMeasuredBox) {
     }
     EXPECT_LT(top, 2 * (b.yMin + t->ascent()));
     EXPECT_GT(top, 2 * b.yMin);
+}
+
+TEST_F(Painting, ImagesLandOnTheSamePixelsWhetherCopiedOrScaled) {
+    QTemporaryDir root;
+    useDots(root);
+    // Pixel for pixel at scale 2: content 95 to 105, device 190 to 210, half transparent.
+    auto copied = Image::make("assets/dot.png");
+    copied->setPosition(100, 100);
+    copied->setAlpha(0.5);
+    stage_->insert(copied);
+    // Stretched by 1.5 about its centre: content 92.5 to 107.5 at y 200.
+    auto scaled = Image::make("assets/dot.png");
+    scaled->setPosition(100, 200);
+    scaled->setXScale(1.5);
+    stage_->insert(scaled);
+    const QImage f = render();
+    EXPECT_NEAR(qBlue(f.pixel(190, 190)), 128, 2);
+    EXPECT_NEAR(qBlue(f.pixel(209, 209)), 128, 2);
+    EXPECT_EQ(f.pixel(189, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(f.pixel(210, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(f.pixel(200, 189), qRgb(0, 0, 0));
+    EXPECT_EQ(f.pixel(200, 210), qRgb(0, 0, 0));
+    EXPECT_EQ(f.pixel(186, 400), qRgb(0, 0, 255));
+    EXPECT_EQ(f.pixel(213, 400), qRgb(0, 0, 255));
+    EXPECT_EQ(f.pixel(183, 400), qRgb(0, 0, 0));
+}
+
+TEST_F(Painting, TextAndRectanglesTakeTheirAlphaAndKeepSmoothEdgesOffThePixelGrid) {
+    for (double alpha : {1.0, 0.5}) {
+        auto t = Text::make("HHHH", kSystemFontBold, 20);
+        t->setTextColor({255, 255, 255, 255});
+        t->setPosition(160, 100);
+        t->setAlpha(alpha);
+        stage_->insert(t);
+        const QImage f = render();
+        int brightest = 0;
+        for (int y = 150; y < 250; ++y) {
+            for (int x = 200; x < 440; ++x) brightest = std::max(brightest, qRed(f.pixel(x, y)));
+        }
+        EXPECT_NEAR(brightest, 255 * alpha, 3) << alpha;
+        stage_->remove(*t);
+    }
+    // Edges on whole pixels fill whole pixels; an edge half way across a pixel covers half of it.
+    auto onGrid = white(10, 10);
+    onGrid->setReferencePoint(ReferencePoint::TopLeft);
+    onGrid->setPosition(10, 10);
+    onGrid->setAlpha(0.5);
+    auto offGrid = white(10, 10);
+    offGrid->setReferencePoint(ReferencePoint::TopLeft);
+    offGrid->setPosition(50.25, 10);
+    const QImage f = render();
+    EXPECT_NEAR(qRed(f.pixel(20, 20)), 128, 2);
+    EXPECT_NEAR(qRed(f.pixel(39, 39)), 128, 2);
+    EXPECT_EQ(qRed(f.pixel(19, 20)), 0);
+    EXPECT_EQ(qRed(f.pixel(40, 20)), 0);
+    EXPECT_NEAR(qRed(f.pixel(100, 30)), 128, 8);
+    EXPECT_EQ(qRed(f.pixel(101, 30)), 255);
 }
 
 }  // namespace

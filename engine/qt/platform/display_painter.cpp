@@ -1,6 +1,7 @@
 #include "engine/qt/platform/display_painter.h"
 
 #include <QPainterPath>
+#include <cmath>
 
 #include "engine/group.h"
 #include "engine/image.h"
@@ -22,8 +23,21 @@ QTransform localToParent(const DisplayObject& o) {
     return QTransform(px.x - p0.x, px.y - p0.y, py.x - p0.x, py.y - p0.y, p0.x, p0.y);
 }
 
-QColor toQColor(Color c) {
-    return QColor(c.r, c.g, c.b, c.a);
+// How far from 1 a scale may be and still count as drawing an image pixel for pixel.
+constexpr double kSameScale = 1e-6;
+
+bool onWholePixels(const QRectF& r) {
+    auto whole = [](double v) { return std::abs(v - std::round(v)) < kSameScale; };
+    return whole(r.left()) && whole(r.top()) && whole(r.right()) && whole(r.bottom());
+}
+
+// A one-colour shape or text drawn at an opacity looks the same as drawn opaque in its colour
+// with the alpha multiplied in; the raster engine's plain paths take the latter, while text at a
+// painter opacity below 1 goes through its slow emulated path.
+QColor toQColor(Color c, double opacity) {
+    QColor color(c.r, c.g, c.b, c.a);
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
 }
 }  // namespace
 
@@ -71,32 +85,56 @@ void DisplayPainter::visit(const Group& group) {
 void DisplayPainter::visit(const Rectangle& rect) {
     if (outside(rect) || rect.fillColor().a == 0) return;
     painter_.setTransform(transform_);
-    painter_.setOpacity(opacity_);
+    painter_.setOpacity(1);
     const QRectF box(0, 0, rect.width(), rect.height());
-    const QColor fill = toQColor(rect.fillColor());
+    const QColor fill = toQColor(rect.fillColor(), opacity_);
     if (rect.cornerRadius() > 0) {
         painter_.setBrush(fill);
         painter_.drawRoundedRect(box, rect.cornerRadius(), rect.cornerRadius());
-    } else {
-        painter_.fillRect(box, fill);
+        return;
     }
+    // An unrotated rectangle whose edges fall on whole pixels needs no edge smoothing: filled as
+    // whole pixels it takes the raster engine's plain fill instead of its antialiasing scanner.
+    const QRectF device = transform_.mapRect(box);
+    if (transform_.type() <= QTransform::TxScale && onWholePixels(device)) {
+        painter_.setTransform(QTransform());
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.fillRect(device.toRect(), fill);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    painter_.fillRect(box, fill);
 }
 
 void DisplayPainter::visit(const Image& image) {
     if (outside(image)) return;
     const QPixmap& pixmap = pixmaps_.get(image.path(), contentScale_);
     if (pixmap.isNull()) return;
-    painter_.setTransform(transform_);
     painter_.setOpacity(opacity_);
+    // Where the image lands pixel for pixel (an unrotated frame whose scale matches the file's
+    // resolution, as for every "@2x" file at content scale 2), it is copied at the nearest whole
+    // pixel: the raster engine then blits instead of filtering every pixel through the transform.
+    const QTransform toPixels =
+        QTransform::fromScale(image.width() / pixmap.width(), image.height() / pixmap.height()) *
+        transform_;
+    if (toPixels.type() <= QTransform::TxScale && std::abs(toPixels.m11() - 1) < kSameScale &&
+        std::abs(toPixels.m22() - 1) < kSameScale) {
+        painter_.setTransform(QTransform());
+        // Source and target both in the file's pixels: its device pixel ratio plays no part.
+        const QRect target(QPoint(qRound(toPixels.dx()), qRound(toPixels.dy())), pixmap.size());
+        painter_.drawPixmap(target, pixmap, pixmap.rect());
+        return;
+    }
+    painter_.setTransform(transform_);
     painter_.drawPixmap(QRectF(0, 0, image.width(), image.height()), pixmap, QRectF(pixmap.rect()));
 }
 
 void DisplayPainter::visit(const Text& text) {
     if (text.text().empty() || outside(text)) return;
     painter_.setTransform(transform_);
-    painter_.setOpacity(opacity_);
+    painter_.setOpacity(1);
     painter_.setFont(fonts_.qfont(text.font(), text.size()));
-    painter_.setPen(toQColor(text.color()));
+    painter_.setPen(toQColor(text.color(), opacity_));
     painter_.drawText(QPointF(0, text.ascent()), QString::fromStdString(text.text()));
     painter_.setPen(Qt::NoPen);
 }

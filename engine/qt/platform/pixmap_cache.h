@@ -7,15 +7,15 @@
 
 namespace zv::engine::qt {
 
-// Decoded images of the resources, by the file drawn at the current content scale. A file that is
-// missing or unreadable is remembered as a null pixmap, so it is looked for only once.
+// Decoded images of the resources, by name and the resolution drawn at the content scale. A file
+// that is missing or unreadable is remembered as a null pixmap, so it is looked for only once.
 class PixmapCache {
   public:
     const QPixmap& get(const std::string& resourcePath, double contentScale);
-    void clear() { byFile_.clear(); }
+    void clear() { byName_.clear(); }
 
   private:
-    QHash<QString, QPixmap> byFile_;
+    QHash<QString, QPixmap> byName_;
 };
 
 }  // namespace zv::engine::qt

@@ -243,7 +243,7 @@ void BM_DetailGeneralFrame(benchmark::State& bench) {
                     "</prestaciones></respuestaPrestaciones>");
     app.respondLast(zv::screens::test_support::kBeds);
     app.settle();
-    auto* detail = app.current<zv::screens::details::DetailScreen>();
+    auto* detail = app.current<zv::screens::DetailScreen>();
     runFrames(bench, app, painting, detail && detail->currentTab() == 1);
 }
 BENCHMARK(BM_DetailGeneralFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->MinTime(0.5);

@@ -151,7 +151,7 @@ class TourFixture : public ListingFixtureOf<AppFixture> {
 
     // Every tab of the detail on show, the map's last, then back to the first.
     void tapEveryDetailTab() {
-        auto* detail = dynamic_cast<details::DetailScreen*>(current());
+        auto* detail = dynamic_cast<DetailScreen*>(current());
         ASSERT_NE(detail, nullptr) << host().currentName();
         if (!detail->tabBar()) return;
         std::vector<std::string> labels;

@@ -88,11 +88,12 @@ TEST(DetailScreenOnQt, GeneralViewAndItsMapTab) {
             .toAlignedRect();
     EXPECT_EQ(view->geometry(), expected);
     const QString title = QString::fromStdString(record.field("nombre").text());
-    QString text;
+    // The page answers later, maybe after this test: its answers go to storage they share.
+    auto text = std::make_shared<QString>();
     EXPECT_TRUE(testing::waitUntil(
         [&] {
-            view->page()->toPlainText([&](const QString& t) { text = t; });
-            return text.contains(title);
+            view->page()->toPlainText([text](const QString& t) { *text = t; });
+            return text->contains(title);
         },
         30000));
     saveWindow(platform.window(), "map.png");

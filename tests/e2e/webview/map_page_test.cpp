@@ -54,13 +54,15 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     QWebEngineView* view = webViewOf(platform.window());
     ASSERT_NE(view, nullptr);
 
-    QString text;
+    // The page answers later, maybe after this test: its answers go to storage they share.
+    auto latest = std::make_shared<QString>();
     const bool shown = testing::waitUntil(
         [&] {
-            view->page()->toPlainText([&](const QString& t) { text = t; });
-            return text.contains(title);
+            view->page()->toPlainText([latest](const QString& t) { *latest = t; });
+            return latest->contains(title);
         },
         30000);
+    const QString text = *latest;
     EXPECT_TRUE(shown) << "page text: " << text.toStdString() << "\ntitle: " << title.toStdString();
     // The query.s encoding never reaches the reader.
     EXPECT_FALSE(text.contains("%20"));

@@ -1,7 +1,6 @@
 #include "kit/xml/xml_pages.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 namespace zv::kit::xml_internal {
@@ -38,7 +37,9 @@ Page PagePool::take(std::size_t bytes) {
             }
         }
     }
-    const std::size_t size = large ? std::bit_ceil(bytes) : kPageSize;
+    // A new block has an eighth to spare, so that a slightly longer answer can reuse it.
+    const std::size_t size =
+        large ? (bytes + bytes / 8 + kPageSize - 1) / kPageSize * kPageSize : kPageSize;
     return {std::make_unique_for_overwrite<std::byte[]>(size), size};
 }
 

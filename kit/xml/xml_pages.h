@@ -24,12 +24,11 @@ struct Page {
 class PagePool {
   public:
     // Most of an answer lives in pages of this size; a larger single piece (the copy of the
-    // text, a long list) gets a block of its own, rounded up to a power of two so that answers
-    // of similar size reuse each other's blocks.
+    // text, a long list) gets a block of its own, which a later piece of about its size reuses.
     static constexpr std::size_t kPageSize = std::size_t{64} << 10;
     // The pool keeps at most this much: about what a 50,000-row listing needs. Memory beyond
     // it goes back to the system when its answer is released.
-    static constexpr std::size_t kMaxKeptBytes = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxKeptBytes = std::size_t{16} << 20;
 
     // The pool of the calling thread.
     static const std::shared_ptr<PagePool>& ofThisThread();

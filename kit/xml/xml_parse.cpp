@@ -154,7 +154,26 @@ class TextParse {
             } else if (endTag) {
                 ok = Close(name, expectedEnd);
             } else {
-                ok = Open(name, rest, model);
+                NodeRecord* node = NewNode(name, rest);
+                if (!node) return std::move(failure_);
+                // Most elements hold just a text: take it and the end tag in one step when the
+                // next tag closes the element, else go on from the tag found.
+                pos = gt + 1;
+                reference = false;
+                search = static_cast<std::size_t>(
+                    xml_internal::FindTagStart(begin + pos, end, reference) - begin);
+                const std::size_t closeEnd = search + 2 < size && text_[search + 1] == '/'
+                                                 ? EndOfName(search + 2, *node)
+                                                 : 0;
+                if (closeEnd != 0 && text_[closeEnd] == '>') {
+                    if (!SetText(*node, pos, search, reference)) return std::move(failure_);
+                    AddChild(node, s_.open.size() == 1);
+                    pos = search = closeEnd + 1;
+                    reference = false;
+                } else {
+                    Open(node, model);
+                }
+                continue;
             }
             if (!ok) return std::move(failure_);
             pos = search = gt + 1;
@@ -248,6 +267,16 @@ class TextParse {
     }
 
     // `reference`: whether the data may hold a "&".
+    // The text of an element without children: text_[begin, end), unless it is blank.
+    bool SetText(NodeRecord& node, std::size_t begin, std::size_t end, bool reference) {
+        if (begin == end || IsWhitespaceOnly(text_.substr(begin, end - begin))) return true;
+        std::string_view value;
+        if (!DecodedPiece(begin, end, value, reference)) return false;
+        node.value = value.data();
+        node.valueSize = Size(value.size());
+        return true;
+    }
+
     bool AddCharacterData(std::size_t begin, std::size_t end, bool reference) {
         const std::string_view fragment = text_.substr(begin, end - begin);
         if (fragment.empty() || IsWhitespaceOnly(fragment)) return true;
@@ -259,13 +288,7 @@ class TextParse {
         }
         if (element.mixed) return Decode(fragment, s_.mixedTexts[s_.mixedUsed - 1]);
         NodeRecord& node = *element.node;
-        if (node.valueSize == 0) {
-            std::string_view value;
-            if (!DecodedPiece(begin, end, value, reference)) return false;
-            node.value = value.data();
-            node.valueSize = Size(value.size());
-            return true;
-        }
+        if (node.valueSize == 0) return SetText(node, begin, end, reference);
         // A second fragment always follows child content: join the fragments aside and store
         // them when the element closes.
         element.mixed = true;
@@ -314,15 +337,12 @@ class TextParse {
         return true;
     }
 
-    bool Open(std::string_view name, std::string_view rest, const NodeRecord* model) {
-        NodeRecord* node = NewNode(name, rest);
-        if (!node) return false;
+    void Open(NodeRecord* node, const NodeRecord* model) {
         // Filled in place: a copy of a half-written element on the stack stalls the store.
         OpenElement& element = s_.open.emplace_back();
         element.node = node;
         element.model = model;
         element.firstChild = Size(s_.pendingChildren.size());
-        return true;
     }
 
     // `expected`: the name is known to be the innermost open element's.

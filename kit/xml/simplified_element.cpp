@@ -22,7 +22,7 @@ Value WriteRecord(Arena& arena, const Field* fields, std::size_t count) {
     const bool indexed = count >= kIndexedFrom;
     const std::size_t bytes = count * sizeof(Field) + (indexed ? count * sizeof(std::uint32_t) : 0);
     auto* kept = static_cast<Field*>(arena.allocateBytes(bytes, alignof(Field)));
-    std::memcpy(kept, fields, count * sizeof(Field));
+    if (count > 0) std::memcpy(kept, fields, count * sizeof(Field));
     if (indexed) {
         // Field is a multiple of 4 bytes long, so the index after the fields is aligned.
         static_assert(sizeof(Field) % alignof(std::uint32_t) == 0);

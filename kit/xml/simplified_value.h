@@ -51,11 +51,11 @@ const Value* FindField(const Value& record, std::string_view name);
 
 // All the values of one simplified answer (or of one built value) in the pages of one arena,
 // so that simplifying cuts its memory from pages instead of allocating per record. Handles
-// share the store; the store keeps the parsed tree whose texts its values point into.
+// share the store; the store keeps the parsed texts that its values point into.
 struct Store {
     explicit Store(std::shared_ptr<PagePool> pool) : arena(std::move(pool)) {}
 
-    std::shared_ptr<const XmlTree> tree;
+    std::shared_ptr<const XmlTexts> texts;
     Arena arena;
     std::vector<SimplifiedElement> externals;  // sized once, so that values can point at them
     // The texts read as std::string so far: the answer keeps them, so that a reference to one

@@ -9,7 +9,32 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_XML_PAGES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_XML_PAGES_ASAN 1
+#endif
+#endif
+#if defined(ZV_XML_PAGES_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zv::kit::xml_internal {
+
+// Under the address sanitizer, the parts of pages that no live piece covers are poisoned, so that
+// a read past a piece or into a released answer is caught although the page stays allocated.
+inline void Poison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(ZV_XML_PAGES_ASAN)
+    ASAN_POISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+inline void Unpoison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t bytes) {
+#if defined(ZV_XML_PAGES_ASAN)
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#endif
+}
 
 // A block of memory that answers hand on to each other through a PagePool.
 struct Page {
@@ -23,17 +48,27 @@ struct Page {
 // releases the answer.
 class PagePool {
   public:
-    // Most of an answer lives in pages of this size; a larger single piece (the copy of the
-    // text, a long list) gets a block of its own, which a later piece of about its size reuses.
+    // Pages come in sizes that double from the smallest to the largest: an arena starts small,
+    // so that a short answer holds little, and doubles its pages up to the largest. A piece
+    // larger than the largest page (the copy of a long text, a long list) gets a block of its
+    // own, which a later piece of about its size reuses.
+    static constexpr std::size_t kSmallestPage = std::size_t{4} << 10;
     static constexpr std::size_t kPageSize = std::size_t{64} << 10;
+    static constexpr std::size_t kPageSizes = 5;  // 4, 8, 16, 32 and 64 KB
     // The pool keeps at most this much: about what a 50,000-row listing needs. Memory beyond
     // it goes back to the system when its answer is released.
     static constexpr std::size_t kMaxKeptBytes = std::size_t{16} << 20;
 
+    PagePool() = default;
+    PagePool(const PagePool&) = delete;
+    PagePool& operator=(const PagePool&) = delete;
+    ~PagePool();
+
     // The pool of the calling thread.
     static const std::shared_ptr<PagePool>& ofThisThread();
 
-    // A page of kPageSize bytes, or a block of at least `bytes` when that is larger.
+    // The smallest page of at least `bytes`, or a block of at least `bytes` when no page is
+    // that large.
     Page take(std::size_t bytes);
     // Keeps the pages for later answers, up to kMaxKeptBytes; frees the rest.
     void giveBack(std::vector<Page>& pages);
@@ -43,8 +78,8 @@ class PagePool {
 
   private:
     mutable std::mutex mutex_;
-    std::vector<Page> pages_;   // free pages of kPageSize
-    std::vector<Page> blocks_;  // free larger blocks
+    std::vector<Page> pages_[kPageSizes];  // free pages, by size
+    std::vector<Page> blocks_;             // free larger blocks
     std::size_t kept_ = 0;
 };
 
@@ -69,6 +104,7 @@ class Arena {
         std::byte* at = at_ + (-reinterpret_cast<std::uintptr_t>(at_) & (align - 1));
         if (at_ != nullptr && static_cast<std::size_t>(end_ - at) >= bytes) {
             at_ = at + bytes;
+            Unpoison(at, bytes);
             return at;
         }
         return allocateSlow(bytes, align);
@@ -84,6 +120,7 @@ class Arena {
     std::vector<Page> pages_;
     std::byte* at_ = nullptr;  // the free part of the current page
     std::byte* end_ = nullptr;
+    std::size_t nextPage_ = PagePool::kSmallestPage;
 };
 
 }  // namespace zv::kit::xml_internal

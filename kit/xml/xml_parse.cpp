@@ -87,7 +87,7 @@ ParseScratch& ThreadScratch() {
     return scratch;
 }
 
-// One run over one text. The tree starts with a copy of the text in its arena, so names and
+// One run over one text. The tree starts with a copy of the text in its texts, so names and
 // texts are pieces of it: texts with references are decoded in place, as a decoded text is never
 // longer than its source. Finished children wait in `pendingChildren` until their parent closes,
 // which then takes them as one adjacent run.
@@ -97,7 +97,8 @@ class TextParse {
         : text_(text),
           s_(scratch),
           tree_(std::make_shared<XmlTree>(xml_internal::PagePool::ofThisThread())),
-          arena_(tree_->arena) {
+          arena_(tree_->arena),
+          texts_(tree_->texts->arena) {
         s_.reset();
         s_.open.push_back({nullptr, nullptr, 0, false});
     }
@@ -106,7 +107,7 @@ class TextParse {
         if (text_.size() > kMaxTextSize) return ParseResult::Failure("XmlParser: text too large");
         const std::size_t size = text_.size();
         if (size > 0) {
-            copy_ = arena_.allocate<char>(size);
+            copy_ = texts_.allocate<char>(size);
             std::memcpy(copy_, text_.data(), size);
         }
         const char* const begin = text_.data();
@@ -358,7 +359,7 @@ class TextParse {
         }
         if (closed.mixed) {
             const std::string& joined = s_.mixedTexts[--s_.mixedUsed];
-            char* value = arena_.allocate<char>(joined.size());
+            char* value = texts_.allocate<char>(joined.size());
             std::memcpy(value, joined.data(), joined.size());
             node.value = value;
             node.valueSize = Size(joined.size());
@@ -388,7 +389,8 @@ class TextParse {
     std::string_view text_;
     ParseScratch& s_;
     std::shared_ptr<XmlTree> tree_;
-    xml_internal::Arena& arena_;
+    xml_internal::Arena& arena_;  // nodes
+    xml_internal::Arena& texts_;  // the copy of the text and the joined texts
     char* copy_ = nullptr;
     const NodeRecord* root_ = nullptr;
     ParseResult failure_;

@@ -156,7 +156,7 @@ class Simplification {
 SimplifiedElement XmlParser::simplify(const XmlNode& node) {
     thread_local std::deque<RecordBuilder> builders;
     auto store = std::make_shared<Store>(xml_internal::PagePool::ofThisThread());
-    store->tree = node.tree_;
+    store->texts = node.tree_->texts;
     const Value value = Simplification(store->arena, builders).Simplify(*node.node_);
     return SimplifiedElement(std::move(store), value);
 }

@@ -3,6 +3,7 @@
 // The storage behind XmlNode handles; seen only by the reader's own sources.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "kit/xml/xml_pages.h"
@@ -15,8 +16,7 @@ struct AttributeRecord {
 };
 
 // One element. Its texts point into the tree's copy of the parsed text (names, and texts
-// decoded in place, never longer than their source) or into the tree's other pieces (texts
-// joined from fragments).
+// decoded in place, never longer than their source) or into the texts joined from fragments.
 struct NodeRecord {
     const char* name = nullptr;
     const char* value = nullptr;  // kept character data is never empty: size 0 means none
@@ -31,11 +31,21 @@ struct NodeRecord {
     std::string_view valueView() const { return {value, valueSize}; }
 };
 
-// A parsed text: its copy and all its nodes in the pages of one arena, given back to the
-// reader's pool when the last handle into the tree (or into an answer simplified from it) goes.
-struct XmlTree {
-    explicit XmlTree(std::shared_ptr<PagePool> pool) : arena(std::move(pool)) {}
+// The texts of a parsed answer: the copy of the text, and the texts joined from fragments.
+// Answers simplified from the tree share them, and outlive the tree's nodes.
+struct XmlTexts {
+    explicit XmlTexts(std::shared_ptr<PagePool> pool) : arena(std::move(pool)) {}
 
+    Arena arena;
+};
+
+// A parsed text: its nodes in the pages of one arena, given back to the reader's pool when the
+// last handle into the tree goes, and its texts, given back when the last answer goes too.
+struct XmlTree {
+    explicit XmlTree(const std::shared_ptr<PagePool>& pool)
+        : texts(std::make_shared<XmlTexts>(pool)), arena(pool) {}
+
+    std::shared_ptr<XmlTexts> texts;
     Arena arena;
     const NodeRecord* root = nullptr;
 };

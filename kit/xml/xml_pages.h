@@ -55,8 +55,8 @@ class PagePool {
     static constexpr std::size_t kSmallestPage = std::size_t{4} << 10;
     static constexpr std::size_t kPageSize = std::size_t{64} << 10;
     static constexpr std::size_t kPageSizes = 5;  // 4, 8, 16, 32 and 64 KB
-    // The pool keeps at most this much: about what a 50,000-row listing needs. Memory beyond
-    // it goes back to the system when its answer is released.
+    // The pool keeps at most this much: enough for a 10,000-row listing's tree and answer
+    // (about 12 MB); the rest of a larger answer goes back to the system when it is released.
     static constexpr std::size_t kMaxKeptBytes = std::size_t{16} << 20;
 
     PagePool() = default;

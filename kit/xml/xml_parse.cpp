@@ -119,8 +119,9 @@ class TextParse {
             // Most character data between tags is blank: skip it on the way to the "<".
             bool blank = search == pos;
             std::size_t lt = search;
-            if (blank)
+            if (blank) {
                 lt = static_cast<std::size_t>(xml_internal::SkipBlanks(begin + lt, end) - begin);
+            }
             if (lt >= size || text_[lt] != '<') {
                 blank = false;
                 lt = static_cast<std::size_t>(

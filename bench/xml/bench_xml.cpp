@@ -1,12 +1,15 @@
 // Reading listing answers: ParseXmlText + simplify against pugixml's parse of the same text.
-// Run: build/bench/bench_xml [--benchmark_filter=...]
+// Run: build/bench/xml/bench_xml [--benchmark_repetitions=5]; the summary at the end takes the best
+// run of each.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -101,6 +104,28 @@ void Fail(const char* what) {
     std::exit(1);
 }
 
+void BM_Pugixml(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    for (auto _ : state) {
+        pugi::xml_document document;
+        if (!document.load_buffer(text.data(), text.size())) Fail("pugixml did not parse");
+        benchmark::DoNotOptimize(document);
+    }
+    Report(state, text.size(), rows);
+}
+
+void BM_ReaderParse(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string& text = Answer(rows);
+    for (auto _ : state) {
+        auto parsed = XmlParser::ParseXmlText(text);
+        if (!parsed.ok() || !parsed.value) Fail("the answer did not parse");
+        benchmark::DoNotOptimize(parsed);
+    }
+    Report(state, text.size(), rows);
+}
+
 void BM_ReaderParseAndSimplify(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const std::string& text = Answer(rows);
@@ -115,16 +140,7 @@ void BM_ReaderParseAndSimplify(benchmark::State& state) {
         benchmark::DoNotOptimize(answer);
     }
     Report(state, text.size(), rows);
-}
-
-void BM_ReaderParseOnly(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    const std::string& text = Answer(rows);
-    for (auto _ : state) {
-        auto parsed = XmlParser::ParseXmlText(text);
-        benchmark::DoNotOptimize(parsed);
-    }
-    Report(state, text.size(), rows);
+    state.counters["kept_MB"] = static_cast<double>(XmlParser::keptMemory()) / (1 << 20);
 }
 
 void BM_ReaderSimplifyOnly(benchmark::State& state) {
@@ -139,26 +155,73 @@ void BM_ReaderSimplifyOnly(benchmark::State& state) {
     Report(state, text.size(), rows);
 }
 
-void BM_Pugixml(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    const std::string& text = Answer(rows);
-    for (auto _ : state) {
-        pugi::xml_document document;
-        if (!document.load_buffer(text.data(), text.size())) Fail("pugixml did not parse");
-        benchmark::DoNotOptimize(document);
-    }
-    Report(state, text.size(), rows);
-}
+constexpr std::array<int, 3> kSizes{1000, 10000, 50000};
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    for (const int rows : kSizes) b->Arg(rows);
+    b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ReaderParseAndSimplify)->Apply(Sizes);
-BENCHMARK(BM_ReaderParseOnly)->Apply(Sizes);
-BENCHMARK(BM_ReaderSimplifyOnly)->Apply(Sizes);
 BENCHMARK(BM_Pugixml)->Apply(Sizes);
+BENCHMARK(BM_ReaderParse)->Apply(Sizes);
+BENCHMARK(BM_ReaderParseAndSimplify)->Apply(Sizes);
+BENCHMARK(BM_ReaderSimplifyOnly)->Apply(Sizes);
+
+// Shows the runs as usual and keeps the best time of each benchmark over its repetitions, for
+// the summary: the machine is shared, and the best run is the one least disturbed.
+class BestTimes : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double ms = run.GetAdjustedRealTime();  // in the benchmark's unit, ms
+            auto [it, added] = best.try_emplace(run.run_name.str(), ms);
+            if (!added && ms < it->second) it->second = ms;
+        }
+    }
+
+    std::map<std::string, double> best;
+};
+
+void PrintSummary(const BestTimes& times) {
+    const auto time = [&times](const char* name, int rows) {
+        const auto it = times.best.find(std::string(name) + "/" + std::to_string(rows));
+        return it == times.best.end() ? 0.0 : it->second;
+    };
+    std::printf(
+        "\nBest times (ms) and speed against pugixml's parse (pugixml time / ours; targets: "
+        "parse >= 1.00, parse+simplify >= 0.70)\n");
+    std::printf("%8s %10s %10s %15s %8s %16s\n", "rows", "pugixml", "parse", "parse+simplify",
+                "parse x", "parse+simplify x");
+    for (const int rows : kSizes) {
+        const double pugi = time("BM_Pugixml", rows);
+        const double parse = time("BM_ReaderParse", rows);
+        const double both = time("BM_ReaderParseAndSimplify", rows);
+        if (pugi == 0 || parse == 0 || both == 0) continue;
+        std::printf("%8d %10.3f %10.3f %15.3f %8.2f %16.2f\n", rows, pugi, parse, both,
+                    pugi / parse, pugi / both);
+    }
+    std::printf("The reader keeps %.1f MB of pages for the next answers.\n",
+                static_cast<double>(XmlParser::keptMemory()) / (1 << 20));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // glibc raises its mmap and trim thresholds once a large block has been freed; until then
+    // it hands pugixml's pages back to the system after every document, which makes pugixml
+    // three times slower. Free one large block first, so that the yardstick runs at its best
+    // (the reader keeps its own pages and hardly notices).
+    {
+        auto settle = std::make_unique_for_overwrite<char[]>(std::size_t{16} << 20);
+        benchmark::DoNotOptimize(settle.get());
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    BestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    benchmark::Shutdown();
+    PrintSummary(times);
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "kit/xml/simplified_element.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "kit/xml/simplified_value.h"
@@ -9,44 +10,51 @@ namespace zv::kit {
 
 namespace xml_internal {
 
-Value Store::addRecord(const std::vector<Field>& recordFields) {
-    RecordData record{static_cast<std::uint32_t>(fields.size()),
-                      static_cast<std::uint32_t>(recordFields.size()), 0};
-    fields.insert(fields.end(), recordFields.begin(), recordFields.end());
-    if (record.fieldCount >= kIndexedFrom) {
-        record.firstSorted = static_cast<std::uint32_t>(byName.size());
-        byName.resize(byName.size() + record.fieldCount);
-        const auto sorted = byName.begin() + record.firstSorted;
-        std::iota(sorted, byName.end(), 0u);
-        std::sort(sorted, byName.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return name(fields[record.firstField + x]) < name(fields[record.firstField + y]);
-        });
+namespace {
+
+const std::uint32_t* SortedIndex(const Field* fields, std::size_t count) {
+    return reinterpret_cast<const std::uint32_t*>(fields + count);
+}
+
+}  // namespace
+
+Value WriteRecord(Arena& arena, const Field* fields, std::size_t count) {
+    const bool indexed = count >= kIndexedFrom;
+    const std::size_t bytes = count * sizeof(Field) + (indexed ? count * sizeof(std::uint32_t) : 0);
+    auto* kept = static_cast<Field*>(arena.allocateBytes(bytes, alignof(Field)));
+    if (count > 0) std::memcpy(kept, fields, count * sizeof(Field));
+    if (indexed) {
+        // Field is a multiple of 4 bytes long, so the index after the fields is aligned.
+        static_assert(sizeof(Field) % alignof(std::uint32_t) == 0);
+        auto* sorted = reinterpret_cast<std::uint32_t*>(kept + count);
+        std::iota(sorted, sorted + count, 0u);
+        std::sort(sorted, sorted + count,
+                  [kept](std::uint32_t x, std::uint32_t y) { return kept[x].name < kept[y].name; });
     }
-    records.push_back(record);
-    return Value::Of(ValueKind::Record, records.size() - 1);
+    return {kept, static_cast<std::uint32_t>(count), ValueKind::Record};
 }
 
-Value Store::addList(const std::vector<Value>& listItems) {
-    lists.push_back(
-        {static_cast<std::uint32_t>(items.size()), static_cast<std::uint32_t>(listItems.size())});
-    items.insert(items.end(), listItems.begin(), listItems.end());
-    return Value::Of(ValueKind::List, lists.size() - 1);
+Value WriteList(Arena& arena, const Value* items, std::size_t count) {
+    Value* kept = arena.allocate<Value>(count);
+    if (count > 0) std::memcpy(kept, items, count * sizeof(Value));
+    return {kept, static_cast<std::uint32_t>(count), ValueKind::List};
 }
 
-const Value* Store::find(const RecordData& record, std::string_view key) const {
-    const Field* first = fields.data() + record.firstField;
-    if (record.fieldCount < kIndexedFrom) {
-        for (const Field* f = first; f != first + record.fieldCount; ++f) {
-            if (name(*f) == key) return &f->value;
+const Value* FindField(const Value& record, std::string_view key) {
+    const auto* first = static_cast<const Field*>(record.ref);
+    const std::uint32_t count = record.size;
+    if (count < kIndexedFrom) {
+        for (const Field* f = first; f != first + count; ++f) {
+            if (f->name == key) return &f->value;
         }
         return nullptr;
     }
-    const auto sorted = byName.begin() + record.firstSorted;
-    const auto end = sorted + record.fieldCount;
-    const auto it = std::lower_bound(
+    const std::uint32_t* sorted = SortedIndex(first, count);
+    const std::uint32_t* end = sorted + count;
+    const std::uint32_t* it = std::lower_bound(
         sorted, end, key,
-        [&](std::uint32_t index, std::string_view k) { return name(first[index]) < k; });
-    if (it == end || name(first[*it]) != key) return nullptr;
+        [first](std::uint32_t index, std::string_view k) { return first[index].name < k; });
+    if (it == end || first[*it].name != key) return nullptr;
     return &first[*it].value;
 }
 
@@ -54,68 +62,70 @@ const Value* Store::find(const RecordData& record, std::string_view key) const {
 
 using xml_internal::Field;
 using xml_internal::Store;
-using xml_internal::TextSpan;
 using xml_internal::Value;
 using xml_internal::ValueKind;
 
-namespace {
-
-TextSpan Append(std::string& chars, std::string_view text) {
-    const TextSpan span{static_cast<std::uint32_t>(chars.size()),
-                        static_cast<std::uint32_t>(text.size())};
-    chars.append(text);
-    return span;
-}
-
-}  // namespace
-
 SimplifiedElement::SimplifiedElement(StorePtr store, const Value& value) {
     if (value.kind == ValueKind::External) {
-        *this = store->externals[value.a];
+        *this = *static_cast<const SimplifiedElement*>(value.ref);
         return;
     }
     if (value.kind == ValueKind::Absent) return;
     store_ = std::move(store);
-    a_ = value.a;
-    b_ = value.b;
+    ref_ = value.ref;
+    size_ = value.size;
     kind_ = static_cast<Kind>(value.kind);
 }
 
 SimplifiedElement SimplifiedElement::Build(
     std::vector<std::pair<std::string, SimplifiedElement>> elements, Shape shape) {
-    auto store = std::make_shared<Store>();
-    std::string chars;
+    // A built value is small and made seldom: it takes blocks of its own size, no pages.
+    auto store = std::make_shared<Store>(nullptr);
+    std::size_t charCount = 0;
+    std::size_t externalCount = 0;
+    for (const auto& [name, element] : elements) {
+        if (element.isAbsent()) continue;
+        charCount += name.size() + element.textView().size();
+        externalCount += element.isText() ? 0 : 1;
+    }
+    char* chars = store->arena.allocate<char>(charCount);
+    const auto keep = [&chars](std::string_view text) {
+        const std::string_view kept(chars, text.size());
+        if (!text.empty()) std::memcpy(chars, text.data(), text.size());
+        chars += text.size();
+        return kept;
+    };
+    store->externals.reserve(externalCount);
     std::vector<Field> fields;
     fields.reserve(elements.size());
     for (auto& [name, element] : elements) {
         if (element.isAbsent()) continue;
         Value value;
         if (element.isText()) {
-            value = Value::Text(Append(chars, element.textView()));
+            value = Value::Text(keep(element.textView()));
         } else {
-            value = Value::Of(ValueKind::External, store->externals.size());
             store->externals.push_back(std::move(element));
+            value = {&store->externals.back(), 0, ValueKind::External};
         }
-        fields.push_back({Append(chars, name), value});
+        fields.push_back({keep(name), value});
     }
-    store->chars = std::make_shared<const std::string>(std::move(chars));
     Value built;
     if (shape == Shape::List) {
         std::vector<Value> items;
         items.reserve(fields.size());
         for (const Field& field : fields) items.push_back(field.value);
-        built = store->addList(items);
+        built = xml_internal::WriteList(store->arena, items.data(), items.size());
     } else {
-        built = store->addRecord(fields);
+        built = xml_internal::WriteRecord(store->arena, fields.data(), fields.size());
     }
     return SimplifiedElement(std::move(store), built);
 }
 
 SimplifiedElement SimplifiedElement::Text(std::string text) {
-    auto store = std::make_shared<Store>();
-    const TextSpan span{0, static_cast<std::uint32_t>(text.size())};
-    store->chars = std::make_shared<const std::string>(std::move(text));
-    return SimplifiedElement(std::move(store), Value::Text(span));
+    auto store = std::make_shared<Store>(nullptr);
+    char* chars = store->arena.allocate<char>(text.size());
+    if (!text.empty()) std::memcpy(chars, text.data(), text.size());
+    return SimplifiedElement(std::move(store), Value::Text({chars, text.size()}));
 }
 
 SimplifiedElement SimplifiedElement::Record(
@@ -141,32 +151,31 @@ SimplifiedElement SimplifiedElement::List(std::vector<SimplifiedElement> items) 
     return Build(std::move(elements), Shape::List);
 }
 
-const xml_internal::RecordData* SimplifiedElement::record() const {
-    return kind_ == Kind::Record ? &store_->records[a_] : nullptr;
+const Field* SimplifiedElement::fields() const {
+    return kind_ == Kind::Record ? static_cast<const Field*>(ref_) : nullptr;
 }
 
-const xml_internal::ListData* SimplifiedElement::list() const {
-    return kind_ == Kind::List ? &store_->lists[a_] : nullptr;
+const Value* SimplifiedElement::items() const {
+    return kind_ == Kind::List ? static_cast<const Value*>(ref_) : nullptr;
 }
 
 const std::string& SimplifiedElement::text() const {
     static const std::string empty;
     if (kind_ != Kind::Text) return empty;
-    const std::uint64_t key = std::uint64_t{a_} << 32 | b_;
-    auto [read, added] = store_->textsRead.try_emplace(key);
-    if (added) read->second = textView();
+    const std::string_view view = textView();
+    auto [read, added] = store_->textsRead.try_emplace(view);
+    if (added) read->second = view;
     return read->second;
 }
 
 std::string_view SimplifiedElement::textView() const {
     if (kind_ != Kind::Text) return {};
-    return {store_->chars->data() + a_, b_};
+    return {static_cast<const char*>(ref_), size_};
 }
 
 SimplifiedElement SimplifiedElement::field(std::string_view name) const {
-    const xml_internal::RecordData* fields = record();
-    if (!fields) return {};
-    const Value* value = store_->find(*fields, name);
+    if (kind_ != Kind::Record) return {};
+    const Value* value = xml_internal::FindField({ref_, size_, ValueKind::Record}, name);
     if (!value) return {};
     return SimplifiedElement(store_, *value);
 }
@@ -178,18 +187,17 @@ SimplifiedElement SimplifiedElement::path(std::initializer_list<std::string_view
 }
 
 std::size_t SimplifiedElement::fieldCount() const {
-    const xml_internal::RecordData* fields = record();
-    return fields ? fields->fieldCount : 0;
+    return kind_ == Kind::Record ? size_ : 0;
 }
 
 std::string_view SimplifiedElement::fieldName(std::size_t index) const {
     if (index >= fieldCount()) return {};
-    return store_->name(store_->fields[record()->firstField + index]);
+    return fields()[index].name;
 }
 
 SimplifiedElement SimplifiedElement::fieldValue(std::size_t index) const {
     if (index >= fieldCount()) return {};
-    return SimplifiedElement(store_, store_->fields[record()->firstField + index].value);
+    return SimplifiedElement(store_, fields()[index].value);
 }
 
 SimplifiedElement SimplifiedElement::withField(std::string_view name,
@@ -223,13 +231,12 @@ SimplifiedElement SimplifiedElement::asList() const {
 }
 
 std::size_t SimplifiedElement::size() const {
-    const xml_internal::ListData* items = list();
-    return items ? items->itemCount : 0;
+    return kind_ == Kind::List ? size_ : 0;
 }
 
 SimplifiedElement SimplifiedElement::item(std::size_t index) const {
     if (index >= size()) return {};
-    return SimplifiedElement(store_, store_->items[list()->firstItem + index]);
+    return SimplifiedElement(store_, items()[index]);
 }
 
 }  // namespace zv::kit

@@ -15,8 +15,7 @@ namespace zv::kit {
 namespace xml_internal {
 struct Store;
 struct Value;
-struct RecordData;
-struct ListData;
+struct Field;
 }  // namespace xml_internal
 
 // A simplified answer, or a part of one: a text, a record of named fields in document order, or a
@@ -83,16 +82,16 @@ class SimplifiedElement {
     using StorePtr = std::shared_ptr<const xml_internal::Store>;
 
     SimplifiedElement(StorePtr store, const xml_internal::Value& value);
-    const xml_internal::RecordData* record() const;
-    const xml_internal::ListData* list() const;
+    const xml_internal::Field* fields() const;
+    const xml_internal::Value* items() const;
     enum class Shape { Record, List };
     // A new store holding one record or list of these elements (names unused for a list).
     static SimplifiedElement Build(std::vector<std::pair<std::string, SimplifiedElement>> elements,
                                    Shape shape);
 
     StorePtr store_;
-    std::uint32_t a_ = 0;  // as in xml_internal::Value, never External
-    std::uint32_t b_ = 0;
+    const void* ref_ = nullptr;  // as in xml_internal::Value, never External
+    std::uint32_t size_ = 0;
     Kind kind_ = Kind::Absent;
 };
 

@@ -10,74 +10,57 @@
 #include <vector>
 
 #include "kit/xml/simplified_element.h"
+#include "kit/xml/xml_pages.h"
 #include "kit/xml/xml_tree.h"
 
 namespace zv::kit::xml_internal {
 
 enum class ValueKind : std::uint8_t {
     Absent,
-    Text,      // `a` and `b` are the offset and size of the text in the store's chars
-    Record,    // `a` indexes Store::records
-    List,      // `a` indexes Store::lists
-    External,  // `a` indexes Store::externals: a value that another store holds
+    Text,      // `ref` points at the characters, `size` of them
+    Record,    // `ref` points at `size` Fields in document order (then, for a large record, at
+               // their indexes sorted by name)
+    List,      // `ref` points at `size` Values
+    External,  // `ref` points at a SimplifiedElement that the store keeps: a value of another store
 };
 
 struct Value {
-    std::uint32_t a = 0;
-    std::uint32_t b = 0;
+    const void* ref = nullptr;
+    std::uint32_t size = 0;
     ValueKind kind = ValueKind::Absent;
 
-    static Value Text(TextSpan span) { return {span.at, span.size, ValueKind::Text}; }
-    static Value Of(ValueKind kind, std::size_t index) {
-        return {static_cast<std::uint32_t>(index), 0, kind};
+    static Value Text(std::string_view text) {
+        return {text.data(), static_cast<std::uint32_t>(text.size()), ValueKind::Text};
     }
 };
 
 struct Field {
-    TextSpan name;
+    std::string_view name;
     Value value;
 };
 
-struct RecordData {
-    std::uint32_t firstField = 0;  // its fields are adjacent in Store::fields, in document order
-    std::uint32_t fieldCount = 0;
-    // For records large enough that a scan would cost: where their field indexes, sorted by
-    // name, start in Store::byName.
-    std::uint32_t firstSorted = 0;
-};
+// Records with this many fields carry an index sorted by name, so that a lookup need not scan.
+constexpr std::uint32_t kIndexedFrom = 16;
 
-struct ListData {
-    std::uint32_t firstItem = 0;  // its items are adjacent in Store::items
-    std::uint32_t itemCount = 0;
-};
+// Copies a record of these fields into the arena; returns its value.
+Value WriteRecord(Arena& arena, const Field* fields, std::size_t count);
+// Copies a list of these items into the arena; returns its value.
+Value WriteList(Arena& arena, const Value* items, std::size_t count);
+// The value of the field of that name in a record, or null.
+const Value* FindField(const Value& record, std::string_view name);
 
-// All the values of one simplified answer (or of one built value) in flat arrays, so that
-// simplifying allocates per answer, not per record. Handles share the store.
+// All the values of one simplified answer (or of one built value) in the pages of one arena,
+// so that simplifying cuts its memory from pages instead of allocating per record. Handles
+// share the store; the store keeps the parsed texts that its values point into.
 struct Store {
-    static constexpr std::uint32_t kIndexedFrom = 16;
+    explicit Store(std::shared_ptr<PagePool> pool) : arena(std::move(pool)) {}
 
-    std::shared_ptr<const std::string> chars;
-    std::vector<Field> fields;
-    std::vector<RecordData> records;
-    std::vector<ListData> lists;
-    std::vector<Value> items;
-    std::vector<std::uint32_t> byName;  // relative field indexes, in runs per large record
-    std::vector<SimplifiedElement> externals;
-    // The texts read as std::string so far, by offset and size: the answer keeps them, so that
-    // a reference to one outlives the handle it was read through. Reads all run on the one
-    // event thread.
-    mutable std::unordered_map<std::uint64_t, std::string> textsRead;
-
-    std::string_view text(TextSpan span) const { return {chars->data() + span.at, span.size}; }
-    std::string_view text(const Value& value) const { return {chars->data() + value.a, value.b}; }
-    std::string_view name(const Field& field) const { return text(field.name); }
-
-    // Appends a record of the given fields; returns its value.
-    Value addRecord(const std::vector<Field>& recordFields);
-    // Appends a list of the given items; returns its value.
-    Value addList(const std::vector<Value>& listItems);
-    // The field's value, or null when the record has no field of that name.
-    const Value* find(const RecordData& record, std::string_view name) const;
+    std::shared_ptr<const XmlTexts> texts;
+    Arena arena;
+    std::vector<SimplifiedElement> externals;  // sized once, so that values can point at them
+    // The texts read as std::string so far: the answer keeps them, so that a reference to one
+    // outlives the handle it was read through. Reads all run on the one event thread.
+    mutable std::unordered_map<std::string_view, std::string> textsRead;
 };
 
 }  // namespace zv::kit::xml_internal

@@ -13,7 +13,8 @@ class XmlNode;
 
 namespace xml_internal {
 struct XmlTree;
-XmlNode MakeNode(std::shared_ptr<const XmlTree> tree, std::uint32_t index);
+struct NodeRecord;
+XmlNode MakeNode(std::shared_ptr<const XmlTree> tree, const NodeRecord* node);
 }  // namespace xml_internal
 
 struct XmlAttribute {
@@ -39,12 +40,12 @@ class XmlNode {
   private:
     friend class XmlParser;
     friend XmlNode xml_internal::MakeNode(std::shared_ptr<const xml_internal::XmlTree>,
-                                          std::uint32_t);
-    XmlNode(std::shared_ptr<const xml_internal::XmlTree> tree, std::uint32_t index)
-        : tree_(std::move(tree)), index_(index) {}
+                                          const xml_internal::NodeRecord*);
+    XmlNode(std::shared_ptr<const xml_internal::XmlTree> tree, const xml_internal::NodeRecord* node)
+        : tree_(std::move(tree)), node_(node) {}
 
     std::shared_ptr<const xml_internal::XmlTree> tree_;
-    std::uint32_t index_;
+    const xml_internal::NodeRecord* node_;
 };
 
 }  // namespace zv::kit

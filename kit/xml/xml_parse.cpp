@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -8,13 +9,14 @@
 #include "kit/xml/xml_attributes.h"
 #include "kit/xml/xml_parser.h"
 #include "kit/xml/xml_references.h"
+#include "kit/xml/xml_scan.h"
 #include "kit/xml/xml_tree.h"
 
 namespace zv::kit {
 namespace {
 
+using xml_internal::AttributeRecord;
 using xml_internal::NodeRecord;
-using xml_internal::TextSpan;
 using xml_internal::XmlTree;
 
 constexpr std::array<bool, 256> MakeNameCharacters() {
@@ -49,48 +51,82 @@ bool IsWhitespaceOnly(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsBlank);
 }
 
-// The character store holds the text, then decoded texts (never longer than their source) and
-// joined texts (each part stored at most twice): below this size every offset fits in 32 bits.
-constexpr std::size_t kMaxTextSize = std::numeric_limits<std::uint32_t>::max() / 4;
-
-constexpr std::uint32_t kNoNode = std::numeric_limits<std::uint32_t>::max();
-
-constexpr std::string_view kValueName = "value";
+// Sizes are kept in 32 bits.
+constexpr std::size_t kMaxTextSize = std::numeric_limits<std::uint32_t>::max();
 
 using ParseResult = XmlResult<std::optional<XmlNode>>;
 
-// One run over one text. The tree's character store starts as a copy of the text, so names and
-// most texts are spans of it. Finished children wait in `pendingChildren_` until their parent
-// closes, so that each node's children end up adjacent in the tree.
+struct OpenElement {
+    NodeRecord* node;          // null for the unnamed node that holds the document
+    const NodeRecord* model;   // an element of the same name, whose children predict these
+    std::uint32_t firstChild;  // index in pendingChildren of this element's first child
+    // Whether child content split the element's text, which is then joined in mixedTexts.
+    bool mixed = false;
+};
+
+// The working memory of a parse, kept by each thread from one parse to the next so that a
+// parse takes nothing from the system once answers of its size have been read.
+struct ParseScratch {
+    std::vector<OpenElement> open;
+    std::vector<const NodeRecord*> pendingChildren;
+    // One per open element with mixed content, innermost last; the strings are reused.
+    std::vector<std::string> mixedTexts;
+    std::size_t mixedUsed = 0;
+    std::vector<xml_internal::RawAttribute> rawAttributes;
+    std::string decoded;
+
+    void reset() {
+        open.clear();
+        pendingChildren.clear();
+        mixedUsed = 0;
+    }
+};
+
+ParseScratch& ThreadScratch() {
+    thread_local ParseScratch scratch;
+    return scratch;
+}
+
+// One run over one text. The tree starts with a copy of the text in its texts, so names and
+// texts are pieces of it: texts with references are decoded in place, as a decoded text is never
+// longer than its source. Finished children wait in `pendingChildren` until their parent closes,
+// which then takes them as one adjacent run.
 class TextParse {
   public:
-    explicit TextParse(std::string_view text) : text_(text) {
-        open_.push_back({kNoNode, 0, false});  // the unnamed node that holds the document
+    TextParse(std::string_view text, ParseScratch& scratch)
+        : text_(text),
+          s_(scratch),
+          tree_(std::make_shared<XmlTree>(xml_internal::PagePool::ofThisThread())),
+          arena_(tree_->arena),
+          texts_(tree_->texts->arena) {
+        s_.reset();
+        s_.open.push_back({nullptr, nullptr, 0, false});
     }
 
     ParseResult Run() {
         if (text_.size() > kMaxTextSize) return ParseResult::Failure("XmlParser: text too large");
-        // Room for the usual few decoded texts, so that the copy is seldom moved.
-        chars_.reserve(text_.size() + text_.size() / 8 + kValueName.size());
-        chars_.assign(text_);
-        // A guess from the usual answer, where an element takes some 40 bytes, so that the
-        // arrays are seldom moved while they grow.
-        tree_.nodes.reserve(text_.size() / 32 + 1);
-        tree_.children.reserve(text_.size() / 32 + 1);
+        const std::size_t size = text_.size();
+        if (size > 0) {
+            copy_ = texts_.allocate<char>(size);
+            std::memcpy(copy_, text_.data(), size);
+        }
+        const char* const begin = text_.data();
+        const char* const end = begin + size;
         std::size_t pos = 0;     // start of the character data not yet taken
         std::size_t search = 0;  // where to look for the next "<"
-        const std::size_t size = text_.size();
+        bool reference = false;  // whether the character data from `pos` on holds a "&"
         for (;;) {
             // Most character data between tags is blank: skip it on the way to the "<".
             bool blank = search == pos;
             std::size_t lt = search;
             if (blank) {
-                while (lt < size && IsBlank(text_[lt])) ++lt;
+                lt = static_cast<std::size_t>(xml_internal::SkipBlanks(begin + lt, end) - begin);
             }
             if (lt >= size || text_[lt] != '<') {
                 blank = false;
-                lt = text_.find('<', lt);
-                if (lt == std::string_view::npos) break;
+                lt = static_cast<std::size_t>(
+                    xml_internal::FindTagStart(begin + lt, end, reference) - begin);
+                if (lt >= size) break;
             }
             std::size_t nameStart = lt + 1;
             const bool endTag = nameStart < size && text_[nameStart] == '/';
@@ -99,9 +135,11 @@ class TextParse {
                 search = lt + 1;  // a "<" that starts no tag stays character data
                 continue;
             }
-            std::size_t nameEnd = endTag ? EndOfExpectedName(nameStart) : 0;
-            const bool expectedEnd = nameEnd != 0;
-            if (!expectedEnd) {
+            const NodeRecord* model = nullptr;
+            std::size_t nameEnd =
+                endTag ? EndOfExpectedName(nameStart) : EndOfPredictedName(nameStart, model);
+            const bool expectedEnd = endTag && nameEnd != 0;
+            if (nameEnd == 0) {
                 nameEnd = nameStart + 1;
                 while (nameEnd < size && IsNameCharacter(text_[nameEnd])) ++nameEnd;
             }
@@ -109,8 +147,8 @@ class TextParse {
                 nameEnd < size && text_[nameEnd] == '>' ? nameEnd : text_.find('>', nameEnd);
             if (gt == std::string_view::npos) break;  // no tag is left at all
 
-            if (!blank && !AddCharacterData(pos, lt)) return std::move(failure_);
-            const TextSpan name = Span(nameStart, nameEnd);
+            if (!blank && !AddCharacterData(pos, lt, reference)) return std::move(failure_);
+            const std::string_view name = Piece(nameStart, nameEnd);
             const std::string_view rest = text_.substr(nameEnd, gt - nameEnd);
             bool ok;
             if (text_[gt - 1] == '/') {
@@ -118,50 +156,91 @@ class TextParse {
             } else if (endTag) {
                 ok = Close(name, expectedEnd);
             } else {
-                ok = Open(name, rest);
+                NodeRecord* node = NewNode(name, rest);
+                if (!node) return std::move(failure_);
+                // Most elements hold just a text: take it and the end tag in one step when the
+                // next tag closes the element, else go on from the tag found.
+                pos = gt + 1;
+                reference = false;
+                search = static_cast<std::size_t>(
+                    xml_internal::FindTagStart(begin + pos, end, reference) - begin);
+                const std::size_t closeEnd = search + 2 < size && text_[search + 1] == '/'
+                                                 ? EndOfName(search + 2, *node)
+                                                 : 0;
+                if (closeEnd != 0 && text_[closeEnd] == '>') {
+                    if (!SetText(*node, pos, search, reference)) return std::move(failure_);
+                    AddChild(node, s_.open.size() == 1);
+                    pos = search = closeEnd + 1;
+                    reference = false;
+                } else {
+                    Open(node, model);
+                }
+                continue;
             }
             if (!ok) return std::move(failure_);
             pos = search = gt + 1;
+            reference = false;
         }
-        if (!AddCharacterData(pos, size)) return std::move(failure_);
-        if (open_.size() > 1) {
+        // The scan may have stopped before the end: look for references again.
+        if (!AddCharacterData(pos, size, true)) return std::move(failure_);
+        if (s_.open.size() > 1) {
             return ParseResult::Failure("XmlParser: unclosed " +
-                                        std::string(Text(Node(open_.back()).name)));
+                                        std::string(s_.open.back().node->nameView()));
         }
         ParseResult result;
-        if (root_ != kNoNode) {
-            tree_.valueName = Store(kValueName);
-            tree_.chars = std::make_shared<const std::string>(std::move(chars_));
-            result.value =
-                xml_internal::MakeNode(std::make_shared<const XmlTree>(std::move(tree_)), root_);
+        if (root_) {
+            tree_->root = root_;
+            result.value = xml_internal::MakeNode(std::move(tree_), root_);
         }
         return result;
     }
 
   private:
-    struct OpenElement {
-        std::uint32_t node;
-        std::uint32_t firstChild;  // index in pendingChildren_ of this element's first child
-        // Whether child content split the element's text, which is then joined in mixedTexts_.
-        bool mixed = false;
-    };
+    static std::uint32_t Size(std::size_t size) { return static_cast<std::uint32_t>(size); }
 
-    NodeRecord& Node(const OpenElement& element) { return tree_.nodes[element.node]; }
-    std::string_view Text(TextSpan span) const { return {chars_.data() + span.at, span.size}; }
-
-    static TextSpan Span(std::size_t begin, std::size_t end) {
-        return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)};
+    // The copy of text_[begin, end).
+    std::string_view Piece(std::size_t begin, std::size_t end) const {
+        return {copy_ + begin, end - begin};
     }
 
     // Where the name of an end tag starting at `at` ends when it is the innermost open element's
     // name, as it almost always is; 0 otherwise.
     std::size_t EndOfExpectedName(std::size_t at) const {
-        const OpenElement& element = open_.back();
-        if (element.node == kNoNode) return 0;
-        const TextSpan expected = tree_.nodes[element.node].name;
-        const std::size_t end = at + expected.size;
+        const NodeRecord* node = s_.open.back().node;
+        return node ? EndOfName(at, *node) : 0;
+    }
+
+    // Where the name of a start tag at `at` ends when it is the name that the text so far
+    // predicts, which it mostly is in the repeated rows of an answer; 0 otherwise. The
+    // prediction is the name of the child at this place in the model of the innermost open
+    // element (its previous sibling of the same name, or the element at its place in the
+    // parent's model), else the name of the previous sibling. `model` is set to the element
+    // that predicted the name, which becomes the new element's model.
+    std::size_t EndOfPredictedName(std::size_t at, const NodeRecord*& model) const {
+        const OpenElement& parent = s_.open.back();
+        const std::size_t index = s_.pendingChildren.size() - parent.firstChild;
+        if (parent.model && index < parent.model->childCount) {
+            const NodeRecord* guess = parent.model->children[index];
+            if (const std::size_t end = EndOfName(at, *guess)) {
+                model = guess;
+                return end;
+            }
+        }
+        if (index > 0) {
+            const NodeRecord* previous = s_.pendingChildren.back();
+            if (const std::size_t end = EndOfName(at, *previous)) {
+                model = previous;
+                return end;
+            }
+        }
+        return 0;
+    }
+
+    // Where a name at `at` ends when it is the name of `node`; 0 otherwise.
+    std::size_t EndOfName(std::size_t at, const NodeRecord& node) const {
+        const std::size_t end = at + node.nameSize;
         if (end >= text_.size() || IsNameCharacter(text_[end])) return 0;
-        return text_.compare(at, expected.size, Text(expected)) == 0 ? end : 0;
+        return xml_internal::SameBytes(text_.data() + at, node.name, node.nameSize) ? end : 0;
     }
 
     bool Fail(std::string message) {
@@ -169,141 +248,159 @@ class TextParse {
         return false;
     }
 
-    TextSpan Store(std::string_view text) {
-        const TextSpan span = Span(chars_.size(), chars_.size() + text.size());
-        chars_.append(text);
-        return span;
-    }
-
     bool Decode(std::string_view text, std::string& out) {
         if (auto error = xml_internal::AppendDecoded(text, out)) return Fail(std::move(*error));
         return true;
     }
 
-    // The span of text_[begin, end) once decoded: the text itself when it holds no reference.
-    bool DecodedSpan(std::size_t begin, std::size_t end, TextSpan& span) {
+    // Text_[begin, end) once decoded, in the copy: the text itself when it holds no reference.
+    // `reference`: whether the text may hold a "&".
+    bool DecodedPiece(std::size_t begin, std::size_t end, std::string_view& piece,
+                      bool reference = true) {
         const std::string_view text = text_.substr(begin, end - begin);
-        if (text.find('&') == std::string_view::npos) {
-            span = Span(begin, end);
-            return true;
+        if (reference && text.find('&') != std::string_view::npos) {
+            s_.decoded.clear();
+            if (!Decode(text, s_.decoded)) return false;
+            std::memcpy(copy_ + begin, s_.decoded.data(), s_.decoded.size());
+            end = begin + s_.decoded.size();
         }
-        const std::size_t at = chars_.size();
-        if (!Decode(text, chars_)) return false;
-        span = Span(at, chars_.size());
+        piece = Piece(begin, end);
         return true;
     }
 
-    bool AddCharacterData(std::size_t begin, std::size_t end) {
+    // `reference`: whether the data may hold a "&".
+    // The text of an element without children: text_[begin, end), unless it is blank.
+    bool SetText(NodeRecord& node, std::size_t begin, std::size_t end, bool reference) {
+        if (begin == end || IsWhitespaceOnly(text_.substr(begin, end - begin))) return true;
+        std::string_view value;
+        if (!DecodedPiece(begin, end, value, reference)) return false;
+        node.value = value.data();
+        node.valueSize = Size(value.size());
+        return true;
+    }
+
+    bool AddCharacterData(std::size_t begin, std::size_t end, bool reference) {
         const std::string_view fragment = text_.substr(begin, end - begin);
         if (fragment.empty() || IsWhitespaceOnly(fragment)) return true;
-        OpenElement& element = open_.back();
-        if (element.node == kNoNode) {
+        OpenElement& element = s_.open.back();
+        if (!element.node) {
             // Text outside the document element is decoded for its errors, then dropped.
-            outsideText_.clear();
-            return Decode(fragment, outsideText_);
+            s_.decoded.clear();
+            return Decode(fragment, s_.decoded);
         }
-        if (element.mixed) return Decode(fragment, mixedTexts_.back());
-        NodeRecord& node = Node(element);
-        if (node.value.size == 0) return DecodedSpan(begin, end, node.value);
+        if (element.mixed) return Decode(fragment, s_.mixedTexts[s_.mixedUsed - 1]);
+        NodeRecord& node = *element.node;
+        if (node.valueSize == 0) return SetText(node, begin, end, reference);
         // A second fragment always follows child content: join the fragments aside and store
         // them when the element closes.
         element.mixed = true;
-        mixedTexts_.emplace_back(Text(node.value));
-        return Decode(fragment, mixedTexts_.back());
+        if (s_.mixedUsed == s_.mixedTexts.size()) s_.mixedTexts.emplace_back();
+        std::string& joined = s_.mixedTexts[s_.mixedUsed++];
+        joined.assign(node.valueView());
+        return Decode(fragment, joined);
     }
 
-    // Adds a node with its name and attributes; returns its index, or kNoNode on failure.
-    std::uint32_t NewNode(TextSpan name, std::string_view rest) {
-        if (open_.size() - 1 >= XmlParser::kMaxDepth) {
+    // Adds a node with its name and attributes; null on failure.
+    NodeRecord* NewNode(std::string_view name, std::string_view rest) {
+        if (s_.open.size() - 1 >= XmlParser::kMaxDepth) {
             Fail("XmlParser: nesting deeper than " + std::to_string(XmlParser::kMaxDepth) +
-                 " levels at " + std::string(Text(name)));
-            return kNoNode;
+                 " levels at " + std::string(name));
+            return nullptr;
         }
-        const auto index = static_cast<std::uint32_t>(tree_.nodes.size());
-        tree_.nodes.push_back({name, {}, 0, 0, 0, 0});
-        if (rest.empty()) return index;
-        if (auto error = xml_internal::FindAttributes(rest, rawAttributes_)) {
+        NodeRecord* node = arena_.allocate<NodeRecord>(1);
+        *node = NodeRecord{};
+        node->name = name.data();
+        node->nameSize = Size(name.size());
+        if (rest.empty()) return node;
+        if (auto error = xml_internal::FindAttributes(rest, s_.rawAttributes)) {
             Fail(std::move(*error));
-            return kNoNode;
+            return nullptr;
         }
-        NodeRecord& node = tree_.nodes.back();
-        node.firstAttribute = static_cast<std::uint32_t>(tree_.attributes.size());
-        node.attributeCount = static_cast<std::uint32_t>(rawAttributes_.size());
-        for (const xml_internal::RawAttribute& raw : rawAttributes_) {
+        if (s_.rawAttributes.empty()) return node;
+        auto* attributes = arena_.allocate<AttributeRecord>(s_.rawAttributes.size());
+        for (std::size_t i = 0; i < s_.rawAttributes.size(); ++i) {
+            const xml_internal::RawAttribute& raw = s_.rawAttributes[i];
             const std::size_t nameAt = static_cast<std::size_t>(raw.name.data() - text_.data());
             const std::size_t valueAt = static_cast<std::size_t>(raw.value.data() - text_.data());
-            xml_internal::AttributeRecord& attribute = tree_.attributes.emplace_back();
-            attribute.name = Span(nameAt, nameAt + raw.name.size());
-            if (!DecodedSpan(valueAt, valueAt + raw.value.size(), attribute.value)) return kNoNode;
+            attributes[i].name = Piece(nameAt, nameAt + raw.name.size());
+            if (!DecodedPiece(valueAt, valueAt + raw.value.size(), attributes[i].value)) {
+                return nullptr;
+            }
         }
-        return index;
+        node->attributes = attributes;
+        node->attributeCount = Size(s_.rawAttributes.size());
+        return node;
     }
 
-    bool EmptyElement(TextSpan name, std::string_view rest) {
-        const std::uint32_t node = NewNode(name, rest);
-        if (node == kNoNode) return false;
-        AddChild(node, open_.size() == 1);
+    bool EmptyElement(std::string_view name, std::string_view rest) {
+        const NodeRecord* node = NewNode(name, rest);
+        if (!node) return false;
+        AddChild(node, s_.open.size() == 1);
         return true;
     }
 
-    bool Open(TextSpan name, std::string_view rest) {
-        const std::uint32_t node = NewNode(name, rest);
-        if (node == kNoNode) return false;
-        open_.push_back({node, static_cast<std::uint32_t>(pendingChildren_.size()), false});
-        return true;
+    void Open(NodeRecord* node, const NodeRecord* model) {
+        // Filled in place: a copy of a half-written element on the stack stalls the store.
+        OpenElement& element = s_.open.emplace_back();
+        element.node = node;
+        element.model = model;
+        element.firstChild = Size(s_.pendingChildren.size());
     }
 
     // `expected`: the name is known to be the innermost open element's.
-    bool Close(TextSpan name, bool expected) {
-        if (open_.size() == 1) {
-            return Fail("XmlParser: nothing to close with " + std::string(Text(name)));
+    bool Close(std::string_view name, bool expected) {
+        if (s_.open.size() == 1) {
+            return Fail("XmlParser: nothing to close with " + std::string(name));
         }
-        OpenElement& closed = open_.back();
-        NodeRecord& node = Node(closed);
-        if (!expected && Text(node.name) != Text(name)) {
-            return Fail("XmlParser: trying to close " + std::string(Text(node.name)) + " with " +
-                        std::string(Text(name)));
+        const OpenElement closed = s_.open.back();
+        NodeRecord& node = *closed.node;
+        if (!expected && node.nameView() != name) {
+            return Fail("XmlParser: trying to close " + std::string(node.nameView()) + " with " +
+                        std::string(name));
         }
         if (closed.mixed) {
-            node.value = Store(mixedTexts_.back());
-            mixedTexts_.pop_back();
+            const std::string& joined = s_.mixedTexts[--s_.mixedUsed];
+            char* value = texts_.allocate<char>(joined.size());
+            std::memcpy(value, joined.data(), joined.size());
+            node.value = value;
+            node.valueSize = Size(joined.size());
         }
-        const auto first = pendingChildren_.begin() + closed.firstChild;
-        node.firstChild = static_cast<std::uint32_t>(tree_.children.size());
-        node.childCount = static_cast<std::uint32_t>(pendingChildren_.end() - first);
-        tree_.children.insert(tree_.children.end(), first, pendingChildren_.end());
-        pendingChildren_.erase(first, pendingChildren_.end());
-        const std::uint32_t index = closed.node;
-        open_.pop_back();
-        AddChild(index, open_.size() == 1);
+        const std::size_t count = s_.pendingChildren.size() - closed.firstChild;
+        if (count > 0) {
+            auto* children = arena_.allocate<const NodeRecord*>(count);
+            std::memcpy(children, s_.pendingChildren.data() + closed.firstChild,
+                        count * sizeof(const NodeRecord*));
+            node.children = children;
+            node.childCount = Size(count);
+            s_.pendingChildren.resize(closed.firstChild);
+        }
+        s_.open.pop_back();
+        AddChild(&node, s_.open.size() == 1);
         return true;
     }
 
-    void AddChild(std::uint32_t node, bool documentLevel) {
+    void AddChild(const NodeRecord* node, bool documentLevel) {
         if (!documentLevel) {
-            pendingChildren_.push_back(node);
-        } else if (root_ == kNoNode) {
+            s_.pendingChildren.push_back(node);
+        } else if (!root_) {
             root_ = node;  // later document elements were parsed for their errors only
         }
     }
 
     std::string_view text_;
-    std::string chars_;
-    XmlTree tree_;
-    std::vector<OpenElement> open_;
-    std::vector<std::uint32_t> pendingChildren_;
-    std::vector<std::string>
-        mixedTexts_;  // one per open element with mixed content, innermost last
-    std::vector<xml_internal::RawAttribute> rawAttributes_;
-    std::string outsideText_;
-    std::uint32_t root_ = kNoNode;
+    ParseScratch& s_;
+    std::shared_ptr<XmlTree> tree_;
+    xml_internal::Arena& arena_;  // nodes
+    xml_internal::Arena& texts_;  // the copy of the text and the joined texts
+    char* copy_ = nullptr;
+    const NodeRecord* root_ = nullptr;
     ParseResult failure_;
 };
 
 }  // namespace
 
 XmlResult<std::optional<XmlNode>> XmlParser::ParseXmlText(std::string_view text) {
-    return TextParse(text).Run();
+    return TextParse(text, ThreadScratch()).Run();
 }
 
 }  // namespace zv::kit

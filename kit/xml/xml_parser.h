@@ -11,8 +11,9 @@
 namespace zv::kit {
 
 // The reader of the registry answers: a small non-validating XML parser and the simplification of
-// its tree into SimplifiedElement values. It keeps no state, so one parser serves any number of
-// answers.
+// its tree into SimplifiedElement values. Trees and answers live in pages that each thread's
+// reader keeps and hands from answer to answer; otherwise it keeps no state, so one parser
+// serves any number of answers.
 class XmlParser {
   public:
     // Elements may nest this deep; a deeper text is a parse error, which bounds the work and the
@@ -32,6 +33,9 @@ class XmlParser {
 
     // The attributes found in the text that follows a tag's name.
     static XmlResult<XmlAttributes> ParseArgs(std::string_view text);
+
+    // The bytes of the pages that the calling thread's reader keeps for the next answers.
+    static std::size_t keptMemory();
 };
 
 inline XmlParser newParser() {

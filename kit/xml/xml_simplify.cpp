@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -9,23 +8,23 @@
 namespace zv::kit {
 namespace {
 
+using xml_internal::Arena;
 using xml_internal::Field;
 using xml_internal::NodeRecord;
 using xml_internal::Store;
-using xml_internal::TextSpan;
 using xml_internal::Value;
 using xml_internal::ValueKind;
-using xml_internal::XmlTree;
 
-// Collects the fields of one record while its element is simplified, then appends the record to
-// the store in one piece. Builders are reused from record to record, so they stop allocating.
+// The field name of an element's own text.
+constexpr std::string_view kValueName = "value";
+
+// Collects the fields of one record while its element is simplified, then writes the record to
+// the answer's arena in one piece. Builders are kept from record to record and from answer to
+// answer, so they stop allocating.
 class RecordBuilder {
   public:
-    explicit RecordBuilder(Store& store) : store_(store) {}
-
     void Start() {
         fields_.clear();
-        names_.clear();
         repeat_.clear();
         repeatsUsed_ = 0;
         index_.clear();
@@ -33,8 +32,8 @@ class RecordBuilder {
     }
 
     // Sets a field, replacing an earlier one of that name.
-    void Set(TextSpan name, Value value) {
-        const std::size_t at = Find(store_.text(name));
+    void Set(std::string_view name, Value value) {
+        const std::size_t at = Find(name);
         if (at < fields_.size()) {
             fields_[at].value = value;
         } else {
@@ -43,8 +42,8 @@ class RecordBuilder {
     }
 
     // Adds a child's value: a name met again turns its field into a list, or extends the list.
-    void Add(TextSpan name, Value value) {
-        const std::size_t at = Find(store_.text(name));
+    void Add(std::string_view name, Value value) {
+        const std::size_t at = Find(name);
         if (at == fields_.size()) {
             Append(name, value);
             return;
@@ -57,9 +56,8 @@ class RecordBuilder {
             const Value first = fields_[at].value;
             if (first.kind == ValueKind::List) {
                 // The field already held a list: extend a copy of it.
-                const xml_internal::ListData& list = store_.lists[first.a];
-                const auto begin = store_.items.begin() + list.firstItem;
-                items.assign(begin, begin + list.itemCount);
+                const auto* begin = static_cast<const Value*>(first.ref);
+                items.assign(begin, begin + first.size);
             } else {
                 items.push_back(first);
             }
@@ -68,13 +66,17 @@ class RecordBuilder {
     }
 
     // The element's value once all its fields are in.
-    Value Finish(TextSpan valueName) {
+    Value Finish(Arena& arena) {
         if (fields_.empty()) return Value::Text({});
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (repeat_[i] >= 0) fields_[i].value = store_.addList(repeats_[repeat_[i]]);
+        if (repeatsUsed_ > 0) {
+            for (std::size_t i = 0; i < fields_.size(); ++i) {
+                if (repeat_[i] < 0) continue;
+                const std::vector<Value>& items = repeats_[static_cast<std::size_t>(repeat_[i])];
+                fields_[i].value = xml_internal::WriteList(arena, items.data(), items.size());
+            }
         }
-        if (fields_.size() == 1 && names_[0] == store_.text(valueName)) return fields_[0].value;
-        return store_.addRecord(fields_);
+        if (fields_.size() == 1 && fields_[0].name == kValueName) return fields_[0].value;
+        return xml_internal::WriteRecord(arena, fields_.data(), fields_.size());
     }
 
   private:
@@ -88,31 +90,27 @@ class RecordBuilder {
     // The index of the field of that name, or the field count when there is none.
     std::size_t Find(std::string_view name) {
         if (!(seen_ & Signature(name))) return fields_.size();
-        if (fields_.size() < Store::kIndexedFrom) {
-            for (std::size_t i = 0; i < names_.size(); ++i) {
-                if (names_[i] == name) return i;
+        if (fields_.size() < xml_internal::kIndexedFrom) {
+            for (std::size_t i = 0; i < fields_.size(); ++i) {
+                if (fields_[i].name == name) return i;
             }
             return fields_.size();
         }
         if (index_.empty()) {
-            for (std::size_t i = 0; i < names_.size(); ++i) index_.emplace(names_[i], i);
+            for (std::size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].name, i);
         }
         const auto it = index_.find(name);
         return it == index_.end() ? fields_.size() : it->second;
     }
 
-    void Append(TextSpan name, Value value) {
-        const std::string_view text = store_.text(name);
-        seen_ |= Signature(text);
-        if (!index_.empty()) index_.emplace(text, fields_.size());
+    void Append(std::string_view name, Value value) {
+        seen_ |= Signature(name);
+        if (!index_.empty()) index_.emplace(name, fields_.size());
         fields_.push_back({name, value});
-        names_.push_back(text);
         repeat_.push_back(-1);
     }
 
-    Store& store_;
     std::vector<Field> fields_;
-    std::vector<std::string_view> names_;  // the names of fields_, for comparing
     std::vector<int> repeat_;  // per field: its index in repeats_ once its name came again
     std::vector<std::vector<Value>> repeats_;
     std::size_t repeatsUsed_ = 0;
@@ -120,43 +118,46 @@ class RecordBuilder {
     std::uint64_t seen_ = 0;  // the Signature bits of the names in fields_
 };
 
-// Simplifies a tree into a store that shares the tree's characters.
+bool IsLeaf(const NodeRecord& node) {
+    return node.attributeCount == 0 && node.childCount == 0;
+}
+
+// Simplifies a tree into a store whose texts are the tree's. One builder per depth, kept by
+// each thread between answers (a deque keeps references stable while it grows).
 class Simplification {
   public:
-    Simplification(const XmlTree& tree, Store& store) : tree_(tree), store_(store) {}
+    Simplification(Arena& arena, std::deque<RecordBuilder>& builders)
+        : arena_(arena), builders_(builders) {}
 
-    Value Simplify(std::uint32_t index, std::size_t depth = 0) {
-        const NodeRecord& node = tree_.nodes[index];
-        if (node.attributeCount == 0 && node.childCount == 0) return Value::Text(node.value);
-        while (builders_.size() <= depth) builders_.emplace_back(store_);
+    Value Simplify(const NodeRecord& node, std::size_t depth = 0) {
+        if (IsLeaf(node)) return Value::Text(node.valueView());
+        if (builders_.size() <= depth) builders_.emplace_back();
         RecordBuilder& builder = builders_[depth];
         builder.Start();
         for (std::uint32_t i = 0; i < node.attributeCount; ++i) {
-            const xml_internal::AttributeRecord& a = tree_.attributes[node.firstAttribute + i];
-            builder.Set(a.name, Value::Text(a.value));
+            builder.Set(node.attributes[i].name, Value::Text(node.attributes[i].value));
         }
-        if (node.value.size > 0) builder.Set(tree_.valueName, Value::Text(node.value));
+        if (node.valueSize > 0) builder.Set(kValueName, Value::Text(node.valueView()));
         for (std::uint32_t i = 0; i < node.childCount; ++i) {
-            const std::uint32_t child = tree_.children[node.firstChild + i];
-            builder.Add(tree_.nodes[child].name, Simplify(child, depth + 1));
+            const NodeRecord& child = *node.children[i];
+            builder.Add(child.nameView(), IsLeaf(child) ? Value::Text(child.valueView())
+                                                        : Simplify(child, depth + 1));
         }
-        return builder.Finish(tree_.valueName);
+        return builder.Finish(arena_);
     }
 
   private:
-    const XmlTree& tree_;
-    Store& store_;
-    std::deque<RecordBuilder> builders_;  // a deque keeps references stable while it grows
+    Arena& arena_;
+    std::deque<RecordBuilder>& builders_;
 };
 
 }  // namespace
 
 SimplifiedElement XmlParser::simplify(const XmlNode& node) {
-    const XmlTree& tree = *node.tree_;
-    auto store = std::make_shared<Store>();
-    store->chars = tree.chars;
-    store->fields.reserve(tree.nodes.size() + tree.attributes.size());
-    const Value value = Simplification(tree, *store).Simplify(node.index_);
+    thread_local std::deque<RecordBuilder> builders;
+    auto store = std::make_shared<Store>(xml_internal::PagePool::ofThisThread());
+    store->texts = node.tree_->texts;
+    const Value value = Simplification(store->arena, builders).Simplify(*node.node_);
     return SimplifiedElement(std::move(store), value);
 }
 

@@ -47,6 +47,13 @@ const ReaderCase kReaderCases[] = {
     {"document element with text only", "<r>OK</r>", R"("OK")"},
     {"values stay texts", "<r><n>0</n><s>SI</s><x>null</x></r>",
      R"({"n":"0","s":"SI","x":"null"})"},
+    // Rows read against the row before, whose names they usually repeat.
+    {"names that the row before predicts wrongly",
+     "<r><i><ab>1</ab><b>2</b></i><i><a>3</a><abc>4</abc><b>5</b><c>6</c></i><i><b/></i></r>",
+     R"({"i":[{"ab":"1","b":"2"},{"a":"3","abc":"4","b":"5","c":"6"},{"b":""}]})"},
+    {"nested rows follow their own model",
+     "<r><i><s><x>1</x></s></i><i><s><x>2</x><y>3</y></s><t>4</t></i></r>",
+     R"({"i":[{"s":{"x":"1"}},{"s":{"x":"2","y":"3"},"t":"4"}]})"},
     // Empty elements and blanks.
     {"empty forms", "<r><a/><b></b><c> \t\n </c></r>", R"({"a":"","b":"","c":""})"},
     {"empty document element", "<r/>", R"("")"},

@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SimplifiedElement answer = XmlParser::simplify(*parsed.value);
     const std::size_t bytes = ReadValue(answer);
     Check(bytes <= 2 * size);
-    Check(!zv::kit::ToJson(answer).empty());
+    Check(!zv::kit::toJson(answer).empty());
     return 0;
 }

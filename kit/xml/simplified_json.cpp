@@ -59,7 +59,7 @@ void Append(const SimplifiedElement& element, std::string& out) {
 
 }  // namespace
 
-std::string ToJson(const SimplifiedElement& element) {
+std::string toJson(const SimplifiedElement& element) {
     std::string out;
     Append(element, out);
     return out;

@@ -8,6 +8,6 @@ namespace zv::kit {
 
 // JSON of a simplified element, on one line: a text is a string, a record an object with its
 // fields in document order, a list an array, absent is null. Bytes of the texts pass unchanged.
-std::string ToJson(const SimplifiedElement& element);
+std::string toJson(const SimplifiedElement& element);
 
 }  // namespace zv::kit

@@ -37,7 +37,7 @@ std::optional<std::string> KeepLastOfEachName(std::vector<RawAttribute>& found) 
             continue;
         }
         scratch.clear();
-        if (auto error = AppendDecoded(kept[at].value, scratch)) return error;
+        if (auto error = appendDecoded(kept[at].value, scratch)) return error;
         kept[at].value = raw.value;
     }
     found = std::move(kept);
@@ -46,7 +46,7 @@ std::optional<std::string> KeepLastOfEachName(std::vector<RawAttribute>& found) 
 
 }  // namespace
 
-std::optional<std::string> FindAttributes(std::string_view text, std::vector<RawAttribute>& found) {
+std::optional<std::string> findAttributes(std::string_view text, std::vector<RawAttribute>& found) {
     found.clear();
     std::size_t consumed = 0;  // text before this belongs to an earlier match
     std::size_t eq = text.find('=');
@@ -80,13 +80,13 @@ std::optional<std::string> FindAttributes(std::string_view text, std::vector<Raw
 
 XmlResult<XmlAttributes> XmlParser::ParseArgs(std::string_view text) {
     std::vector<xml_internal::RawAttribute> found;
-    if (auto error = xml_internal::FindAttributes(text, found)) {
+    if (auto error = xml_internal::findAttributes(text, found)) {
         return XmlResult<XmlAttributes>::Failure(std::move(*error));
     }
     XmlResult<XmlAttributes> result;
     for (const xml_internal::RawAttribute& raw : found) {
         std::string value;
-        if (auto error = xml_internal::AppendDecoded(raw.value, value)) {
+        if (auto error = xml_internal::appendDecoded(raw.value, value)) {
             return XmlResult<XmlAttributes>::Failure(std::move(*error));
         }
         result.value.push_back({std::string(raw.name), std::move(value)});

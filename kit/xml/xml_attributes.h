@@ -16,6 +16,6 @@ struct RawAttribute {
 // a quote, the shortest text, the same quote; left to right, without overlap. Names come out
 // distinct: a repeated name keeps its last value at the place of its first appearance. Returns
 // the error message when a value, kept or replaced, holds an invalid character reference.
-std::optional<std::string> FindAttributes(std::string_view text, std::vector<RawAttribute>& found);
+std::optional<std::string> findAttributes(std::string_view text, std::vector<RawAttribute>& found);
 
 }  // namespace zv::kit::xml_internal

@@ -5,7 +5,7 @@
 
 namespace zv::kit {
 
-XmlNode xml_internal::MakeNode(std::shared_ptr<const XmlTree> tree, const NodeRecord* node) {
+XmlNode xml_internal::makeNode(std::shared_ptr<const XmlTree> tree, const NodeRecord* node) {
     return XmlNode(std::move(tree), node);
 }
 

@@ -14,7 +14,7 @@ class XmlNode;
 namespace xml_internal {
 struct XmlTree;
 struct NodeRecord;
-XmlNode MakeNode(std::shared_ptr<const XmlTree> tree, const NodeRecord* node);
+XmlNode makeNode(std::shared_ptr<const XmlTree> tree, const NodeRecord* node);
 }  // namespace xml_internal
 
 struct XmlAttribute {
@@ -39,7 +39,7 @@ class XmlNode {
 
   private:
     friend class XmlParser;
-    friend XmlNode xml_internal::MakeNode(std::shared_ptr<const xml_internal::XmlTree>,
+    friend XmlNode xml_internal::makeNode(std::shared_ptr<const xml_internal::XmlTree>,
                                           const xml_internal::NodeRecord*);
     XmlNode(std::shared_ptr<const xml_internal::XmlTree> tree, const xml_internal::NodeRecord* node)
         : tree_(std::move(tree)), node_(node) {}

@@ -190,7 +190,7 @@ class TextParse {
         ParseResult result;
         if (root_) {
             tree_->root = root_;
-            result.value = xml_internal::MakeNode(std::move(tree_), root_);
+            result.value = xml_internal::makeNode(std::move(tree_), root_);
         }
         return result;
     }
@@ -249,7 +249,7 @@ class TextParse {
     }
 
     bool Decode(std::string_view text, std::string& out) {
-        if (auto error = xml_internal::AppendDecoded(text, out)) return Fail(std::move(*error));
+        if (auto error = xml_internal::appendDecoded(text, out)) return Fail(std::move(*error));
         return true;
     }
 
@@ -312,7 +312,7 @@ class TextParse {
         node->name = name.data();
         node->nameSize = Size(name.size());
         if (rest.empty()) return node;
-        if (auto error = xml_internal::FindAttributes(rest, s_.rawAttributes)) {
+        if (auto error = xml_internal::findAttributes(rest, s_.rawAttributes)) {
             Fail(std::move(*error));
             return nullptr;
         }

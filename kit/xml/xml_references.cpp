@@ -87,7 +87,7 @@ std::string InvalidReferenceMessage(std::string_view reference) {
 
 namespace xml_internal {
 
-std::optional<std::string> AppendDecoded(std::string_view text, std::string& out) {
+std::optional<std::string> appendDecoded(std::string_view text, std::string& out) {
     std::size_t pos = 0;
     for (;;) {
         const std::size_t amp = text.find('&', pos);
@@ -126,7 +126,7 @@ std::optional<std::string> AppendDecoded(std::string_view text, std::string& out
 XmlResult<std::string> XmlParser::FromXmlString(std::string_view text) {
     XmlResult<std::string> result;
     result.value.reserve(text.size());
-    result.error = xml_internal::AppendDecoded(text, result.value);
+    result.error = xml_internal::appendDecoded(text, result.value);
     if (result.error) result.value.clear();
     return result;
 }

@@ -52,6 +52,6 @@ int main(int argc, char** argv) {
         std::cout << "null\n";
         return 0;
     }
-    std::cout << zv::kit::ToJson(parser.simplify(*parsed.value)) << "\n";
+    std::cout << zv::kit::toJson(parser.simplify(*parsed.value)) << "\n";
     return 0;
 }

@@ -40,7 +40,7 @@ TEST(ReaderMemory, RepeatedAnswersReuseTheSamePages) {
 
 TEST(ReaderMemory, LiveAnswersKeepTheirPagesWhileOthersReuseTheFreedOnes) {
     const SimplifiedElement first = ReadAnswer(Listing(500, "first"));
-    const std::string before = ToJson(first);
+    const std::string before = toJson(first);
     auto tree = XmlParser::ParseXmlText(Listing(500, "tree"));
     ASSERT_TRUE(tree.value);
     for (int i = 0; i < 10; ++i) {
@@ -49,9 +49,9 @@ TEST(ReaderMemory, LiveAnswersKeepTheirPagesWhileOthersReuseTheFreedOnes) {
         EXPECT_EQ(other.path({"rows", "row"}).item(499).field("name"),
                   "other" + std::to_string(i) + " & 3493");
     }
-    EXPECT_EQ(ToJson(first), before);
+    EXPECT_EQ(toJson(first), before);
     EXPECT_EQ(tree.value->child(0).child(499).child(1).value(), "tree & 3493");
-    EXPECT_EQ(ToJson(XmlParser::simplify(*tree.value)).find("other"), std::string::npos);
+    EXPECT_EQ(toJson(XmlParser::simplify(*tree.value)).find("other"), std::string::npos);
 }
 
 TEST(ReaderMemory, WhatThePoolKeepsIsBoundedAfterAHugeAnswer) {

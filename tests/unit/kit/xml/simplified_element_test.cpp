@@ -14,7 +14,7 @@ SimplifiedElement Answer(std::string_view xml) {
 }
 
 std::string Rows(const SimplifiedElement& answer) {
-    return ToJson(answer.path({"establecimientos", "establecimientoReducido"}).asList());
+    return toJson(answer.path({"establecimientos", "establecimientoReducido"}).asList());
 }
 
 TEST(ListRule, OneOccurrenceIsAListOfOneAndNoneAnEmptyList) {
@@ -110,24 +110,24 @@ TEST(SimplifiedElement, BuiltValuesAndAddedFields) {
         {"nombre", SimplifiedElement::Text("A")},
         {"codigo", SimplifiedElement::Text("11")},
     });
-    EXPECT_EQ(ToJson(record), R"({"codigo":"11","nombre":"A"})");
+    EXPECT_EQ(toJson(record), R"({"codigo":"11","nombre":"A"})");
 
     const SimplifiedElement services =
         SimplifiedElement::List({SimplifiedElement::Text("x"), SimplifiedElement(),
                                  Answer("<p><nombre>Guardia</nombre></p>")});
-    EXPECT_EQ(ToJson(services), R"(["x",{"nombre":"Guardia"}])");
+    EXPECT_EQ(toJson(services), R"(["x",{"nombre":"Guardia"}])");
 
     const SimplifiedElement detail = record.withField("prestaciones", services)
                                          .withField("codigo", SimplifiedElement::Text("12"));
-    EXPECT_EQ(ToJson(detail),
+    EXPECT_EQ(toJson(detail),
               R"({"codigo":"12","nombre":"A","prestaciones":["x",{"nombre":"Guardia"}]})");
-    EXPECT_EQ(ToJson(record), R"({"codigo":"11","nombre":"A"})");  // the original is unchanged
-    EXPECT_EQ(ToJson(detail.withField("nombre", SimplifiedElement())),
+    EXPECT_EQ(toJson(record), R"({"codigo":"11","nombre":"A"})");  // the original is unchanged
+    EXPECT_EQ(toJson(detail.withField("nombre", SimplifiedElement())),
               R"({"codigo":"12","prestaciones":["x",{"nombre":"Guardia"}]})");
-    EXPECT_EQ(ToJson(SimplifiedElement::Text("t").withField("k", SimplifiedElement::Text("v"))),
+    EXPECT_EQ(toJson(SimplifiedElement::Text("t").withField("k", SimplifiedElement::Text("v"))),
               R"({"k":"v"})");
-    EXPECT_EQ(ToJson(SimplifiedElement::List({}).asList()), "[]");
-    EXPECT_EQ(ToJson(SimplifiedElement()), "null");
+    EXPECT_EQ(toJson(SimplifiedElement::List({}).asList()), "[]");
+    EXPECT_EQ(toJson(SimplifiedElement()), "null");
 }
 
 TEST(SimplifiedElement, ARecordCombinedFromSeveralAnswersOutlivesThem) {
@@ -147,7 +147,7 @@ TEST(SimplifiedElement, ARecordCombinedFromSeveralAnswersOutlivesThem) {
     EXPECT_EQ(detail.path({"domicilio", "direccion"}), "Calle 1");
     EXPECT_EQ(detail.field("prestaciones").item(0).field("disponible"), "SI");
     EXPECT_EQ(detail.path({"camas", "totalCamasDisponibles"}), "3");
-    EXPECT_EQ(ToJson(detail.withField("codigo", SimplifiedElement::Text("6"))),
+    EXPECT_EQ(toJson(detail.withField("codigo", SimplifiedElement::Text("6"))),
               R"({"resultado":"OK","codigo":"6","domicilio":{"direccion":"Calle 1"},)"
               R"("prestaciones":[{"nombre":"Guardia","disponible":"SI"}],)"
               R"("camas":{"totalCamasDisponibles":"3"}})");

@@ -14,7 +14,7 @@ std::string Read(std::string_view text) {
     XmlResult<std::optional<XmlNode>> parsed = XmlParser::ParseXmlText(text);
     if (!parsed.ok()) return "error: " + *parsed.error;
     if (!parsed.value) return "null";
-    return ToJson(XmlParser::simplify(*parsed.value));
+    return toJson(XmlParser::simplify(*parsed.value));
 }
 
 // A test name from a case's description: its letters and digits, the rest as "_".
@@ -195,10 +195,10 @@ TEST(XmlReader, SimplifiedValuesOutliveTheTreeAndTheText) {
         auto parsed = XmlParser::ParseXmlText(text);
         ASSERT_TRUE(parsed.value.has_value());
         simplified = XmlParser::simplify(*parsed.value);
-        EXPECT_EQ(ToJson(XmlParser::simplify(*parsed.value)), ToJson(simplified));
+        EXPECT_EQ(toJson(XmlParser::simplify(*parsed.value)), toJson(simplified));
         text.assign(text.size(), '#');
     }
-    EXPECT_EQ(ToJson(simplified),
+    EXPECT_EQ(toJson(simplified),
               R"({"k":"v","a":["long enough text to leave the small buffer",""]})");
 }
 
@@ -217,8 +217,8 @@ TEST(XmlReader, ManyDistinctAndRepeatedNamesStayCorrect) {
     EXPECT_EQ(r.fieldName(40), "f39");
     EXPECT_EQ(r.field("a7"), "last");
     EXPECT_EQ(r.field("f39"), "39");
-    EXPECT_EQ(ToJson(r.field("f3")), R"(["3","again"])");
-    EXPECT_EQ(ToJson(r.field("a5")), R"(["5","child"])");
+    EXPECT_EQ(toJson(r.field("f3")), R"(["3","again"])");
+    EXPECT_EQ(toJson(r.field("a5")), R"(["5","child"])");
     for (int i = 0; i < 40; ++i) {
         EXPECT_EQ(r.field("f" + std::to_string(i)).asList().item(0), std::to_string(i));
     }

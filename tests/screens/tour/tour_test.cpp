@@ -225,7 +225,10 @@ TEST_F(Tour, AHundredRoundsOfEveryModuleGiveBackWhatTheyTook) {
     // in the growth too.
     const long grownKb = residentKb() - kbAtStart;
     RecordProperty("residentGrowthKb", static_cast<int>(grownKb));
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back on purpose, so only a plain build can tell.
     EXPECT_LT(grownKb, 5 * 1024) << "resident memory grew by " << grownKb << " kB";
+#endif
     EXPECT_EQ(p.alertsShown.size(), 101u) << "the professional search's notice alone";
 }
 

@@ -5,13 +5,13 @@
 namespace zv::kit {
 
 namespace {
-
 constexpr double kSideMargin = 30;
 constexpr double kTop = 10;
 constexpr double kLeftInset = 20;
+}  // namespace
 
-std::shared_ptr<engine::Group> blackParagraph(engine::Engine& engine, const std::string& text,
-                                              const engine::ParagraphStyle& style) {
+std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const std::string& text,
+                                                const engine::ParagraphStyle& style) {
     const auto metrics = engine.platform().metrics();
     const double W = metrics.screenWidth();
     auto paragraph = engine::Paragraph::make(text, style);
@@ -26,28 +26,26 @@ std::shared_ptr<engine::Group> blackParagraph(engine::Engine& engine, const std:
     return group;
 }
 
-}  // namespace
-
 std::shared_ptr<engine::Group> CreateTitleElement(engine::Engine& engine,
                                                   const TitleElementOptions& options) {
     const double width =
         options.paragraphWidth.value_or(engine.platform().metrics().screenWidth() - kSideMargin);
-    return blackParagraph(engine, options.titleText,
-                          {.width = width,
-                           .font = engine::kSystemFontBold,
-                           .size = options.titleSize,
-                           .lineSpace = 0,
-                           .align = options.titleAlign});
+    return paragraphElement(engine, options.titleText,
+                            {.width = width,
+                             .font = engine::kSystemFontBold,
+                             .size = options.titleSize,
+                             .lineSpace = 0,
+                             .align = options.titleAlign});
 }
 
 std::shared_ptr<engine::Group> CreateDetailElement(engine::Engine& engine,
                                                    const DetailElementOptions& options) {
-    return blackParagraph(engine, options.detailText,
-                          {.width = engine.platform().metrics().screenWidth() - kSideMargin,
-                           .font = engine::kSystemFont,
-                           .size = options.detailSize,
-                           .lineSpace = 2,
-                           .align = options.detailAlign});
+    return paragraphElement(engine, options.detailText,
+                            {.width = engine.platform().metrics().screenWidth() - kSideMargin,
+                             .font = engine::kSystemFont,
+                             .size = options.detailSize,
+                             .lineSpace = 2,
+                             .align = options.detailAlign});
 }
 
 }  // namespace zv::kit

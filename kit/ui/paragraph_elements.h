@@ -23,6 +23,11 @@ struct DetailElementOptions {
     engine::TextAlign detailAlign = engine::TextAlign::Left;
 };
 
+// A black paragraph in a new group, its top-left corner 10 below the group's origin and, by its
+// alignment, 20 in from the visible screen's left edge, centred on it, or against its right edge.
+std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const std::string& text,
+                                                const engine::ParagraphStyle& style);
+
 // A black heading wrapped to a width, in the bold system font, in a new group that the caller
 // places (usually at x = screenX, stacked downwards by height).
 std::shared_ptr<engine::Group> CreateTitleElement(engine::Engine& engine,

@@ -2,6 +2,7 @@
 
 #include "shell/bars/bottom_bars.h"
 #include "shell/screen_modules.h"
+#include "shell/splash/splash_screen.h"
 #include "shell/state/app_state.h"
 
 namespace zv::shell {
@@ -17,7 +18,7 @@ std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& setti
     state->tabBarGroup2 = makeBottomBar(*state, 2);
     state->mainGroup->insert(state->tabBarGroup2);
     registerScreens(*state);
-    engine.scenes().gotoScene("updateScene", engine::SceneEffect::None);
+    engine.scenes().gotoScene(SplashScreen::kName, engine::SceneEffect::None);
     return state;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/image.h"
 #include "kit/scroll/scrollable_list.h"
 #include "kit/ui/image_button.h"
+#include "shell/about/about_screen.h"
+#include "shell/home/home_screen.h"
+#include "shell/message/message_screen.h"
 
 namespace zv::shell {
 
@@ -17,15 +20,15 @@ void OpenTab(AppState& state, int bar, int position) {
     auto& host = state.engine.scenes();
     if (position == 1) {
         state.bar(bar).setVisible(false);
-        host.gotoScene("homeScene", engine::SceneEffect::CrossFade);
+        host.gotoScene(HomeScreen::kName, engine::SceneEffect::CrossFade);
         return;
     }
     if (bar == 2 && position == 3) {
-        host.gotoScene("messageScene", engine::SceneEffect::CrossFade);
+        host.gotoScene(MessageScreen::kName, engine::SceneEffect::CrossFade);
         return;
     }
     if (bar == 2 && position == 4) {
-        host.gotoScene("aboutScene", engine::SceneEffect::CrossFade);
+        host.gotoScene(AboutScreen::kName, engine::SceneEffect::CrossFade);
         return;
     }
     for (const auto& r : kRegistries) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "shell/about/about_screen.h"
+#include "shell/message/message_screen.h"
+
 namespace zv::shell {
 
 namespace {
@@ -36,8 +39,8 @@ std::vector<HomeEntry> homeEntries() {
     std::vector<HomeEntry> entries;
     for (const auto* r : rows) entries.push_back(registryRow(*r));
     // The icon files of the last two rows are numbered 12 and 13.
-    entries.push_back(screenRow("MENSAJES", 12, 3, "messageScene"));
-    entries.push_back(screenRow("ZELBOR VORIVI", 13, 4, "aboutScene"));
+    entries.push_back(screenRow("MENSAJES", 12, 3, MessageScreen::kName));
+    entries.push_back(screenRow("ZELBOR VORIVI", 13, 4, AboutScreen::kName));
     return entries;
 }
 

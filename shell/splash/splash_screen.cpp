@@ -1,5 +1,6 @@
 #include "shell/splash/splash_screen.h"
 
+#include "shell/home/home_screen.h"
 #include "shell/navigation/chrome.h"
 
 namespace zv::shell {
@@ -54,7 +55,7 @@ void SplashScreen::requestNews() {
 
 void SplashScreen::goHome(RecordList news) {
     state_.newsData = std::move(news);
-    state_.engine.scenes().gotoScene("homeScene", engine::SceneEffect::CrossFade);
+    state_.engine.scenes().gotoScene(HomeScreen::kName, engine::SceneEffect::CrossFade);
 }
 
 }  // namespace zv::shell

@@ -82,17 +82,17 @@ void Scope::removeKeyListener(ListenerId id) {
     std::erase(keys_, id);
 }
 
-TweenId Scope::tween(const std::shared_ptr<DisplayObject>& target, TweenSpec spec) {
+TweenId Scope::tween(const std::shared_ptr<DisplayObject>& target, TweenSpec params) {
     if (!isOpen()) return 0;
     forgetFinished();
-    if (spec.onComplete) spec.onComplete = guard(std::move(spec.onComplete));
-    const auto id = engine_.tween(target, std::move(spec));
+    if (params.onComplete) params.onComplete = guard(std::move(params.onComplete));
+    const auto id = engine_.tween(target, std::move(params));
     tweens_.push_back(id);
     return id;
 }
 
-TweenId Scope::fade(const std::shared_ptr<DisplayObject>& target, TweenSpec spec) {
-    const auto id = tween(target, std::move(spec));
+TweenId Scope::fade(const std::shared_ptr<DisplayObject>& target, TweenSpec params) {
+    const auto id = tween(target, std::move(params));
     if (id != 0) fades_.push_back(id);
     return id;
 }

@@ -59,9 +59,9 @@ class Scope {
     void stopEveryFrame(ListenerId id);
     ListenerId onKey(std::function<bool(const KeyEvent&)> fn);
     void removeKeyListener(ListenerId id);
-    TweenId tween(const std::shared_ptr<DisplayObject>& target, TweenSpec spec);
+    TweenId tween(const std::shared_ptr<DisplayObject>& target, TweenSpec params);
     // A tween that belongs to the screen's current set of fades.
-    TweenId fade(const std::shared_ptr<DisplayObject>& target, TweenSpec spec);
+    TweenId fade(const std::shared_ptr<DisplayObject>& target, TweenSpec params);
     // Stops the current set of fades where they stand, before a new set starts, so that two sets
     // never fight over one object.
     void CancelTransitions();

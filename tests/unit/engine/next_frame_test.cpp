@@ -29,10 +29,10 @@ struct WakeCase {
     std::vector<Span> spans;
 };
 
-void tweenObject(HeadlessPlatform& p, TweenSpec spec) {
+void tweenObject(HeadlessPlatform& p, TweenSpec params) {
     auto r = Rectangle::make(10, 10);
     p.engine().stage()->insert(r);
-    p.engine().tween(r, std::move(spec));
+    p.engine().tween(r, std::move(params));
 }
 
 const WakeCase kWakeCases[] = {

@@ -1,5 +1,6 @@
 #include "screens/details/detail_screen.h"
 
+#include "kit/request/request_channel.h"
 #include "kit/ui/image_button.h"
 #include "screens/details/map_page.h"
 #include "shell/navigation/chrome.h"
@@ -9,11 +10,6 @@ namespace zv::screens {
 namespace {
 
 constexpr double kFadeMs = 350;
-
-void alert(engine::Engine& engine, std::string message) {
-    engine.platform().alerts().show(
-        {.title = "Aviso", .message = std::move(message), .buttons = {"OK"}});
-}
 
 }  // namespace
 
@@ -58,9 +54,9 @@ void DetailScreen::Init() {
     // The views are built last first, so the first lies on top; all but the first start hidden.
     views_.assign(layout_.views.size(), nullptr);
     for (std::size_t i = layout_.views.size(); i-- > 0;) {
-        const auto& spec = layout_.views[i];
-        if (!recordHolds(spec)) continue;
-        auto view = makeRowView(state_, record_, spec.rows, bounds_);
+        const auto& layout = layout_.views[i];
+        if (!recordHolds(layout)) continue;
+        auto view = makeRowView(state_, record_, layout.rows, bounds_);
         view->setAlpha(i == 0 ? 1 : 0);
         insert(view);
         views_[i] = std::move(view);
@@ -73,10 +69,10 @@ void DetailScreen::Init() {
 bool DetailScreen::tabReleased(const engine::TouchEvent& event) {
     const auto tab = kit::ImageButton::from(event);
     if (!tab || tab->id < 1 || tab->id > static_cast<int>(layout_.tabs.size())) return false;
-    const auto& spec = layout_.tabs[tab->id - 1];
-    if (spec.view >= 0 && !views_[spec.view]) {
+    const auto& shows = layout_.tabs[tab->id - 1];
+    if (shows.view >= 0 && !views_[shows.view]) {
         // A tab without its view only tells so; nothing else changes.
-        alert(engine(), "No se encontraron imagenes");
+        kit::showNotice(engine(), "No se encontraron imagenes");
         return true;
     }
     if (tab->id == currentTab_) return true;
@@ -85,18 +81,18 @@ bool DetailScreen::tabReleased(const engine::TouchEvent& event) {
 }
 
 void DetailScreen::showTab(int id) {
-    const auto& spec = layout_.tabs[id - 1];
+    const auto& shows = layout_.tabs[id - 1];
     currentTab_ = id;
     tabBar_->selected(*tabBar_->tabs()[id - 1]);
     CancelTransitions();
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const auto& view = views_[i];
-        if (!view || static_cast<int>(i) == spec.view) continue;
+        if (!view || static_cast<int>(i) == shows.view) continue;
         if (view->alpha() != 0) scope().fade(view, {.time = kFadeMs, .alpha = 0.0});
     }
-    if (spec.view >= 0) {
+    if (shows.view >= 0) {
         // From its present alpha, so a quick switch back carries on from where it stood.
-        scope().fade(views_[spec.view], {.time = kFadeMs, .alpha = 1.0});
+        scope().fade(views_[shows.view], {.time = kFadeMs, .alpha = 1.0});
         CloseMapPage();
     } else {
         OpenMapPage(record_, *navBar_, *tabBar_, bottomBarHeight_);
@@ -107,7 +103,7 @@ void DetailScreen::OpenMapPage(const shell::Record& record, const engine::Displa
                                const engine::DisplayObject& tabBar, double bottomBarHeight) {
     const auto query = mapPageQuery(record);
     if (!query) {
-        alert(engine(), "No se encontraron cordenadas de mapa");
+        kit::showNotice(engine(), "No se encontraron cordenadas de mapa");
         return;
     }
     showWebPopup(kMapPage, *query,

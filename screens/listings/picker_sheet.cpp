@@ -12,10 +12,6 @@ constexpr double kWheelWidth = 296;
 constexpr double kLabelSize = 18;
 }  // namespace
 
-PickerSheet::~PickerSheet() {
-    cancelSlides();
-}
-
 std::shared_ptr<PickerSheet> PickerSheet::make(engine::Engine& engine, PickerSheetOptions options) {
     auto sheet = std::make_shared<PickerSheet>(Token{}, engine);
     sheet->build(std::move(options));
@@ -70,14 +66,13 @@ void PickerSheet::build(PickerSheetOptions options) {
 
 void PickerSheet::slide(double buttonTop, double overlayAlpha, std::function<void()> done) {
     cancelSlides();
-    slides_.push_back(engine_.tween(
-        overlay_, {.time = kFadeMs, .easing = engine::Easing::OutQuad, .alpha = overlayAlpha}));
-    slides_.push_back(engine_.tween(
-        button_, {.time = kSlideMs, .easing = engine::Easing::OutQuad, .y = buttonTop}));
-    slides_.push_back(engine_.tween(wheel_, {.time = kSlideMs,
-                                             .easing = engine::Easing::OutQuad,
-                                             .y = buttonTop + button_->height(),
-                                             .onComplete = std::move(done)}));
+    slides_.fade(overlay_,
+                 {.time = kFadeMs, .easing = engine::Easing::OutQuad, .alpha = overlayAlpha});
+    slides_.fade(button_, {.time = kSlideMs, .easing = engine::Easing::OutQuad, .y = buttonTop});
+    slides_.fade(wheel_, {.time = kSlideMs,
+                          .easing = engine::Easing::OutQuad,
+                          .y = buttonTop + button_->height(),
+                          .onComplete = std::move(done)});
 }
 
 void PickerSheet::close() {
@@ -100,8 +95,7 @@ void PickerSheet::choose() {
 }
 
 void PickerSheet::cancelSlides() {
-    for (auto id : slides_) engine_.cancelTween(id);
-    slides_.clear();
+    slides_.CancelTransitions();
 }
 
 }  // namespace zv::screens

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/group.h"
+#include "engine/scope.h"
 #include "engine/shapes.h"
 #include "engine/tweens.h"
 #include "engine/widgets/picker_wheel.h"
@@ -40,8 +41,7 @@ class PickerSheet : public engine::Group {
     static constexpr double kFadeMs = 200;
     static constexpr double kSlideMs = 250;
 
-    PickerSheet(Token, engine::Engine& engine) : engine_(engine) {}
-    ~PickerSheet() override;
+    PickerSheet(Token, engine::Engine& engine) : engine_(engine), slides_(engine) {}
     // Builds the sheet below the visible screen and starts its opening slides.
     static std::shared_ptr<PickerSheet> make(engine::Engine& engine, PickerSheetOptions options);
 
@@ -67,7 +67,8 @@ class PickerSheet : public engine::Group {
     std::shared_ptr<engine::Rectangle> overlay_;
     std::shared_ptr<kit::ImageButton> button_;
     std::shared_ptr<engine::PickerWheel> wheel_;
-    std::vector<engine::TweenId> slides_;
+    // The slides of the current opening or closing; they end with the sheet.
+    engine::Scope slides_;
     bool closing_ = false;
 };
 

@@ -21,13 +21,13 @@ std::shared_ptr<engine::Group> element(const shell::AppState& state, const std::
 }  // namespace
 
 std::shared_ptr<engine::Group> CreateDetailTitleElement(const shell::AppState& state,
-                                                        const DetailTitleOptions& options) {
+                                                        const kit::TitleElementOptions& options) {
     return element(state, options.titleText, options.titleSize, options.titleAlign,
                    options.paragraphWidth.value_or(state.screenWidth - kSideMargin));
 }
 
 std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& state,
-                                                       const DetailDataOptions& options) {
+                                                       const kit::DetailElementOptions& options) {
     return element(state, options.detailText, options.detailSize, options.detailAlign,
                    state.screenWidth - kSideMargin);
 }

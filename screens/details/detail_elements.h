@@ -6,6 +6,7 @@
 
 #include "engine/group.h"
 #include "engine/paragraph.h"
+#include "kit/ui/paragraph_elements.h"
 #include "shell/state/app_state.h"
 
 namespace zv::screens {
@@ -15,23 +16,11 @@ namespace zv::screens {
 // group holding one black paragraph whose top-left corner stands 10 below the group's origin;
 // the group's height is the extent of the paragraph's lines (none for an empty text).
 
-struct DetailTitleOptions {
-    std::string titleText;
-    double titleSize = 12;
-    engine::TextAlign titleAlign = engine::TextAlign::Left;
-    std::optional<double> paragraphWidth;  // the visible width less 30 when absent
-};
-
-struct DetailDataOptions {
-    std::string detailText;
-    double detailSize = 12;
-    engine::TextAlign detailAlign = engine::TextAlign::Left;
-};
-
+// They take the kit's options: the same texts, sizes, alignments and width.
 std::shared_ptr<engine::Group> CreateDetailTitleElement(const shell::AppState& state,
-                                                        const DetailTitleOptions& options);
+                                                        const kit::TitleElementOptions& options);
 // Always wraps to the visible width less 30.
 std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& state,
-                                                       const DetailDataOptions& options);
+                                                       const kit::DetailElementOptions& options);
 
 }  // namespace zv::screens

@@ -143,6 +143,7 @@ bool NewsView::show(int step) {
     }
     current_ = (current_ + n + step) % n;
     lastChange_ = state_.engine.now();
+    if (advancing_) armAdvance();
     // A fade-out of the new item (a quick next, then previous) ends before its fade-in, which
     // then brings it to full opacity.
     for (const auto& item : showing) {
@@ -154,17 +155,34 @@ bool NewsView::show(int step) {
 }
 
 void NewsView::HomeLoop() {
-    if (state_.engine.now() - lastChange_ > kAdvanceMs) ShowNextNews();
+    advance_.reset();
+    ShowNextNews();
 }
 
 void NewsView::startLoop() {
-    if (loop_ || !scope_.isOpen()) return;
-    loop_ = scope_.everyFrame([this](double) { HomeLoop(); });
+    if (advancing_ || !scope_.isOpen()) return;
+    advancing_ = true;
+    armAdvance();
 }
 
 void NewsView::stopLoop() {
-    if (loop_) scope_.stopEveryFrame(*loop_);
-    loop_.reset();
+    advancing_ = false;
+    cancelAdvance();
+}
+
+void NewsView::armAdvance() {
+    cancelAdvance();
+    if (newsList_.size() <= 1) return;
+    // One timer for the moment the count runs out, re-armed at each change, instead of a look at
+    // the clock every frame: a still home screen then steps no frame at all. An overdue count
+    // (the panel stayed open) runs out at the next step.
+    const double left = lastChange_ + kAdvanceMs - state_.engine.now();
+    if (const auto id = scope_.after(left, [this] { HomeLoop(); })) advance_ = id;
+}
+
+void NewsView::cancelAdvance() {
+    if (advance_) scope_.cancelTimer(*advance_);
+    advance_.reset();
 }
 
 void NewsView::ShowMoreNews() {
@@ -207,7 +225,7 @@ void NewsView::ShowMoreNews() {
 void NewsView::HideMoreNews() {
     if (!panel_) return;
     closePanel();
-    // The time of the last change stands, so an overdue strip moves on at the next frame.
+    // The time of the last change stands, so an overdue strip moves on at the next step.
     startLoop();
 }
 
@@ -220,7 +238,8 @@ void NewsView::closePanel() {
 
 void NewsView::clean() {
     scope_.end();
-    loop_.reset();
+    advancing_ = false;
+    advance_.reset();
     closePanel();
 }
 

@@ -64,7 +64,7 @@ class NewsView : public engine::Group {
     std::shared_ptr<engine::Group> CreateNews(const Record& item);
     // Every item's group, transparent but the first.
     void SetupNews();
-    // SetupNews, then the per-frame check starts.
+    // SetupNews, then the count to the next advance starts.
     void Init();
     // Stops everything the strip started: its check, its fades and an open panel.
     void clean();
@@ -72,7 +72,7 @@ class NewsView : public engine::Group {
     const std::vector<std::shared_ptr<engine::Group>>& newsList() const { return newsList_; }
     // The current item, counting from 1.
     std::size_t currentIndex() const { return current_ + 1; }
-    bool advancing() const { return loop_.has_value(); }
+    bool advancing() const { return advancing_; }
     const std::shared_ptr<kit::ScrollView>& panel() const { return panel_; }
     // The top image and the body: what the strip covers at the foot of the screen.
     double stripHeight() const { return options_.topImage.height + bodyHeight_; }
@@ -83,6 +83,8 @@ class NewsView : public engine::Group {
     void HomeLoop();
     void startLoop();
     void stopLoop();
+    void armAdvance();
+    void cancelAdvance();
     void closePanel();
 
     AppState& state_;
@@ -93,9 +95,11 @@ class NewsView : public engine::Group {
     double lastChange_ = 0;
     double bodyHeight_ = 0;
     double textLeft_ = 0, textRight_ = 0;
-    // Its loop, fades and buttons: all end with the strip.
+    // Its advance, fades and buttons: all end with the strip.
     engine::Scope scope_;
-    std::optional<engine::ListenerId> loop_;
+    bool advancing_ = false;
+    // The timer of the next advance while the strip advances by itself (and has two items or more).
+    std::optional<engine::TimerId> advance_;
     std::shared_ptr<kit::ScrollView> panel_;
 };
 

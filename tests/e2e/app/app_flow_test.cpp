@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "qt_wait.h"
 #include "shell/app_start.h"
+#include "shell/home/news_view.h"
 #include "shell/state/app_state.h"
 #include "shell/state/bottom_bar.h"
 #include "support/registry_process.h"
@@ -76,16 +77,28 @@ TEST_F(AppFlow, SplashFetchesTheNewsAndGoesHome) {
 
 TEST_F(AppFlow, StillScreensStepNoFrames) {
     ASSERT_TRUE(reachedHome());
-    for (const std::string screen : {"tirvaScene", "messageScene", "aboutScene"}) {
+    // Home's one job is the news strip's next advance, 10 s after the strip was built: no wake
+    // comes before it.
+    const double advanceMs = zv::shell::NewsView::kAdvanceMs;
+    for (const std::string screen : {"tirvaScene", "messageScene", "aboutScene", "homeScene"}) {
+        const bool home = screen == "homeScene";
+        const double asked = platform.now();
+        // The screen is built at once, outside an engine event: a frame first brings the
+        // engine's clock, which the strip counts from, up to now.
+        platform.tick();
         engine.scenes().gotoScene(screen, zv::engine::SceneEffect::CrossFade);
         // Asked from outside an engine event: a frame lets the loop see the change.
         platform.tick();
-        ASSERT_TRUE(waitUntil([&] { return !platform.nextWake().has_value(); }, 3000)) << screen;
+        const auto still = [&] {
+            const auto wake = platform.nextWake();
+            return home ? wake && *wake >= asked + advanceMs : !wake;
+        };
+        ASSERT_TRUE(waitUntil(still, 3000)) << screen;
         ASSERT_EQ(engine.scenes().currentName(), screen);
         const long before = platform.framesStepped();
         waitUntil([] { return false; }, 5000);
         EXPECT_EQ(platform.framesStepped() - before, 0) << screen;
-        EXPECT_FALSE(platform.nextWake().has_value()) << screen;
+        EXPECT_TRUE(still()) << screen;
     }
 }
 

@@ -170,7 +170,8 @@ TEST_F(HomeScreenTest, LeavingStopsTheListAndTheStrip) {
     tapRow("QUIBO");
     p.advance(500);
     EXPECT_EQ(host().currentName(), "quiboScene");
-    EXPECT_LT(p.engine().frames().count(), before);
+    // Neither the coasting list nor the strip left a job behind.
+    EXPECT_LE(p.engine().frames().count(), before);
     EXPECT_EQ(home->list(), nullptr);
     EXPECT_FALSE(home->newsView()->advancing());
 }

@@ -83,13 +83,19 @@ TEST_F(NewsViewTest, AnEmptyListGetsTheFallbackItemsOnce) {
 
 TEST_F(NewsViewTest, MovesOnByItselfOnceMoreThanTenSecondsPassed) {
     build(3);
+    // Between changes the strip waits without stepping a frame.
+    const long stepped = p.framesStepped();
     p.advance(NewsView::kAdvanceMs - 20);
+    EXPECT_EQ(p.framesStepped(), stepped);
     EXPECT_EQ(view->currentIndex(), 1u);
     p.advance(60);
     EXPECT_EQ(view->currentIndex(), 2u);
     p.advance(NewsView::kFadeInMs + 50);
     EXPECT_EQ(showing(), 2u);
-    p.advance(NewsView::kAdvanceMs * 2 + 100);
+    const long afterFade = p.framesStepped();
+    p.advance(NewsView::kAdvanceMs - NewsView::kFadeInMs - 200);
+    EXPECT_EQ(p.framesStepped(), afterFade);
+    p.advance(NewsView::kAdvanceMs + 300);
     EXPECT_EQ(view->currentIndex(), 1u);  // wrapped from the third
     p.advance(NewsView::kFadeInMs + 50);
     EXPECT_EQ(showing(), 1u);
@@ -214,12 +220,14 @@ TEST_F(NewsViewTest, BelowAShortItemTheRowsBeneathStillTakeTaps) {
 
 TEST_F(NewsViewTest, CleanStopsEverything) {
     build(3);
+    const auto timers = p.engine().timers().count();
     const auto listeners = p.engine().frames().count();
     tapNext();
     tapBody();
     ASSERT_TRUE(view->panel());
     view->clean();
-    EXPECT_LT(p.engine().frames().count(), listeners);
+    EXPECT_LT(p.engine().timers().count(), timers);
+    EXPECT_LE(p.engine().frames().count(), listeners);
     EXPECT_EQ(holder->numChildren(), 0u);
     const double alpha = view->newsList()[1]->alpha();
     p.advance(30000);

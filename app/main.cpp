@@ -15,7 +15,7 @@
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 
 extern char** environ;
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     }
     // Kept for the whole run; it goes before the platform and its engine.
     const auto state =
-        zv::shell::start(platform.engine(), {settings.serviceBase, settings.supportAddress});
+        zv::app::start(platform.engine(), {settings.serviceBase, settings.supportAddress});
 
     if (settings.reportStartup) {
         platform.window().setFirstPaintListener([&sinceStart] {

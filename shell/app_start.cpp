@@ -1,13 +1,13 @@
 #include "shell/app_start.h"
 
 #include "shell/bars/bottom_bars.h"
-#include "shell/screen_modules.h"
 #include "shell/splash/splash_screen.h"
 #include "shell/state/app_state.h"
 
 namespace zv::shell {
 
-std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& settings) {
+std::shared_ptr<AppState> start(engine::Engine& engine, const AppSettings& settings,
+                                const std::function<void(AppState&)>& registerScreens) {
     // The state, with the screen metrics, before anything is built.
     auto state = std::make_shared<AppState>(engine, settings);
     state->mainGroup = engine::Group::make();

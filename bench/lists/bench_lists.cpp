@@ -16,7 +16,7 @@
 #include "kit/request/request_channel.h"
 #include "kit/xml/xml_parser.h"
 #include "screens/lists/result_list.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/state/bottom_bar.h"
 
 namespace {
@@ -46,7 +46,7 @@ const std::string& listingAnswer() {
 struct App {
     HeadlessPlatform p;
     std::shared_ptr<zv::shell::AppState> state =
-        zv::shell::start(p.engine(), {.serviceBase = "https://registry.test"});
+        zv::app::start(p.engine(), {.serviceBase = "https://registry.test"});
     App() {
         p.advance(4000);  // past the splash; its news request stays unanswered
         state->bar(1).setVisible(true);

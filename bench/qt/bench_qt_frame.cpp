@@ -23,7 +23,7 @@
 #include "screens/listings/listing_screen.h"
 #include "screens/lists/result_list.h"
 #include "screens/menus/search_screen.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/state/bottom_bar.h"
 #include "tests/screens/details/records.h"
 
@@ -120,7 +120,7 @@ struct App {
     }
     testing::HeadlessPlatform p{options()};
     std::shared_ptr<zv::shell::AppState> state =
-        zv::shell::start(p.engine(), {.serviceBase = "https://registry.test"});
+        zv::app::start(p.engine(), {.serviceBase = "https://registry.test"});
 
     SceneHost& host() { return p.engine().scenes(); }
     template <class S>

@@ -17,7 +17,7 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/home/home_screen.h"
 #include "shell/navigation/stack_screen.h"
 
@@ -80,7 +80,7 @@ AppDriver::AppDriver(AppDriverOptions options) {
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
     const std::string base =
         options.scheme + "://127.0.0.1:" + std::to_string(registry_->port()) + options.basePath;
-    state_ = shell::start(platform_->engine(), {base, "soporte@zelbor.example"});
+    state_ = app::start(platform_->engine(), {base, "soporte@zelbor.example"});
     platform_->start();
     if (!waitForScreen(shell::HomeScreen::kName, 15000) || !waitUntilQuiet()) {
         failure_ = "the app did not reach its home screen";

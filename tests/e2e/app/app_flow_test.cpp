@@ -9,7 +9,7 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "qt_wait.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/home/news_view.h"
 #include "shell/state/app_state.h"
 #include "shell/state/bottom_bar.h"
@@ -47,7 +47,7 @@ class AppFlow : public ::testing::Test {
         zv::engine::resources::setRoot(ZV_SOURCE_DIR);
         zv::engine::fonts::install(fonts);
         const std::string base = "http://127.0.0.1:" + std::to_string(registry.port());
-        state = zv::shell::start(platform.engine(), {base, "soporte@zelbor.example"});
+        state = zv::app::start(platform.engine(), {base, "soporte@zelbor.example"});
         platform.start();
     }
     bool reachedHome() {

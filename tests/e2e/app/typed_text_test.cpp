@@ -15,7 +15,7 @@
 #include "engine/resources.h"
 #include "qt_wait.h"
 #include "screens/menus/search_screen.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/state/app_state.h"
 #include "support/registry_process.h"
 
@@ -52,7 +52,7 @@ TEST(TypedText, ReachesTheServerPercentEncodedWithinItsQueryValue) {
     zv::engine::fonts::install(fonts);
     zv::engine::qt::QtPlatform platform({}, fonts);
     const std::string base = "http://127.0.0.1:" + std::to_string(registry.port());
-    const auto state = zv::shell::start(platform.engine(), {base, "soporte@zelbor.example"});
+    const auto state = zv::app::start(platform.engine(), {base, "soporte@zelbor.example"});
     platform.start();
     auto& engine = platform.engine();
     ASSERT_TRUE(waitUntil([&] { return engine.scenes().currentName() == "homeScene"; }, 15000));

@@ -14,7 +14,7 @@
 #include "engine/resources.h"
 #include "kit/xml/xml_parser.h"
 #include "qt_wait.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/state/bottom_bar.h"
 #include "support/http_get.h"
 #include "support/registry_process.h"
@@ -59,7 +59,7 @@ TEST(DetailScreenOnQt, GeneralViewAndItsMapTab) {
     fonts::install(fonts);
     QtPlatform platform({.windowSize = QSize(640, 960)}, fonts);
     const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
-    const auto state = shell::start(platform.engine(), {base, "soporte@zelbor.example"});
+    const auto state = app::start(platform.engine(), {base, "soporte@zelbor.example"});
     platform.start();
     auto& host = platform.engine().scenes();
     ASSERT_TRUE(testing::waitUntil([&] { return host.currentName() == "homeScene"; }, 15000));

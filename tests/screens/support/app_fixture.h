@@ -7,7 +7,7 @@
 
 #include "engine/testing/fault_recorder.h"
 #include "engine/testing/headless_platform.h"
-#include "shell/app_start.h"
+#include "app/app_start.h"
 #include "shell/navigation/stack_screen.h"
 #include "shell/state/app_state.h"
 #include "shell/state/bottom_bar.h"
@@ -61,7 +61,7 @@ class AppFixture : public ::testing::Test {
     engine::testing::FaultRecorder faults;
     engine::testing::HeadlessPlatform p;
     std::shared_ptr<shell::AppState> state =
-        shell::start(p.engine(), {.serviceBase = kBase, .supportAddress = "soporte@zelbor.test"});
+        app::start(p.engine(), {.serviceBase = kBase, .supportAddress = "soporte@zelbor.test"});
 };
 
 }  // namespace zv::screens::test_support

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/app_start.h"
 #include "engine/testing/fault_recorder.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/ui/image_button.h"
@@ -13,7 +14,6 @@
 #include "screens/menus/locator_screen.h"
 #include "screens/menus/menu_screen.h"
 #include "screens/menus/search_screen.h"
-#include "shell/app_start.h"
 #include "shell/navigation/stack_screen.h"
 #include "shell/state/bottom_bar.h"
 
@@ -100,7 +100,8 @@ class NavigationTest : public ::testing::Test {
 
     engine::testing::FaultRecorder faults;
     HeadlessPlatform p;
-    std::shared_ptr<AppState> state = start(p.engine(), {.serviceBase = "https://registry.test"});
+    std::shared_ptr<AppState> state =
+        zv::app::start(p.engine(), {.serviceBase = "https://registry.test"});
     Runs runs;
     std::weak_ptr<ProbeScreen> probe;
 };
@@ -308,7 +309,7 @@ TEST_F(NavigationTest, RegistryTabsShowTheirRegistrysOwnFirstScreen) {
 TEST(ScreenModules, EveryRegistryModuleIsItsFamilysScreen) {
     engine::testing::FaultRecorder faults;
     HeadlessPlatform p;
-    auto state = start(p.engine(), {.serviceBase = "https://registry.test"});
+    auto state = zv::app::start(p.engine(), {.serviceBase = "https://registry.test"});
     auto& host = p.engine().scenes();
     const auto isFamily = [](ScreenKind kind, RegistryTag tag, engine::Screen* s) {
         switch (kind) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "app/app_start.h"
 #include "engine/shapes.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/scroll/scrollable_list.h"
 #include "kit/ui/image_button.h"
-#include "shell/app_start.h"
 #include "shell/bars/bottom_bars.h"
 #include "shell/state/app_state.h"
 #include "shell/state/bottom_bar.h"
@@ -20,7 +20,8 @@ namespace {
 class StartTest : public ::testing::Test {
   protected:
     HeadlessPlatform p;
-    std::shared_ptr<AppState> state = start(p.engine(), {.serviceBase = "https://registry.test"});
+    std::shared_ptr<AppState> state =
+        zv::app::start(p.engine(), {.serviceBase = "https://registry.test"});
 
     // Centre of tab `position` of a bar at rest, in content coordinates.
     engine::Point tabCentre(int bar, int position) {

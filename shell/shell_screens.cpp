@@ -1,9 +1,5 @@
-#include "shell/screen_modules.h"
+#include "shell/shell_screens.h"
 
-#include "screens/details/details.h"
-#include "screens/listings/listings.h"
-#include "screens/lists/lists.h"
-#include "screens/menus/menus.h"
 #include "shell/about/about_screen.h"
 #include "shell/home/home_screen.h"
 #include "shell/message/message_screen.h"
@@ -18,15 +14,11 @@ void registerShellScreen(AppState& state) {
 }
 }  // namespace
 
-void registerScreens(AppState& state) {
+void registerShellScreens(AppState& state) {
     registerShellScreen<SplashScreen>(state);
     registerShellScreen<HomeScreen>(state);
     registerShellScreen<MessageScreen>(state);
     registerShellScreen<AboutScreen>(state);
-    screens::registerMenus(state);
-    screens::registerLists(state);
-    screens::registerDetails(state);
-    screens::registerListings(state);
 }
 
 }  // namespace zv::shell

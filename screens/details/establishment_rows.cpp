@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "screens/details/common_rows.h"
-#include "screens/details/detail_texts.h"
+#include "shell/texts/register_titles.h"
 
 namespace zv::screens {
 
@@ -32,7 +32,7 @@ RowTable participationRows() {
     for (const auto& [flag, label] : kFlags) {
         std::string text(label);
         if (flag == "registroKERPA") {
-            text = "Registro de " + std::string(kKerpaRegisterTitle) + " (KERPA): ";
+            text = "Registro de " + std::string(shell::texts::kKerpaRegisterTitle) + " (KERPA): ";
         }
         rows.push_back(labelled(std::move(text), {"participaciones", flag}));
     }

@@ -1,7 +1,7 @@
 // The views' rows, from fixture records, as they are on show.
 #include <gtest/gtest.h>
 
-#include "screens/details/detail_texts.h"
+#include "shell/texts/register_titles.h"
 #include "tests/screens/details/detail_fixture.h"
 #include "tests/screens/details/records.h"
 
@@ -11,7 +11,8 @@ namespace {
 using shell::RegistryTag;
 using Lines = std::vector<std::string>;
 
-const std::string kKerpa = "Registro de " + std::string(kKerpaRegisterTitle) + " (KERPA): SI";
+const std::string kKerpa =
+    "Registro de " + std::string(shell::texts::kKerpaRegisterTitle) + " (KERPA): SI";
 
 struct RowsCase {
     const char* name;

@@ -91,9 +91,12 @@ const std::string& Answer(int rows) {
     return it->second;
 }
 
-void Report(benchmark::State& state, std::size_t bytes, int rows) {
+// Every run sets the same counters: the csv and json outputs want each counter in each run.
+// `keptBytes` is the memory the parser keeps for the next document.
+void Report(benchmark::State& state, std::size_t bytes, int rows, std::size_t keptBytes) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["rows"] = rows;
+    state.counters["kept_MB"] = static_cast<double>(keptBytes) / (1 << 20);
     state.counters["ns_per_row"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * rows * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -112,7 +115,8 @@ void BM_Pugixml(benchmark::State& state) {
         if (!document.load_buffer(text.data(), text.size())) Fail("pugixml did not parse");
         benchmark::DoNotOptimize(document);
     }
-    Report(state, text.size(), rows);
+    // Each document frees its own memory.
+    Report(state, text.size(), rows, 0);
 }
 
 void BM_ReaderParse(benchmark::State& state) {
@@ -123,7 +127,7 @@ void BM_ReaderParse(benchmark::State& state) {
         if (!parsed.ok() || !parsed.value) Fail("the answer did not parse");
         benchmark::DoNotOptimize(parsed);
     }
-    Report(state, text.size(), rows);
+    Report(state, text.size(), rows, XmlParser::keptMemory());
 }
 
 void BM_ReaderParseAndSimplify(benchmark::State& state) {
@@ -139,8 +143,7 @@ void BM_ReaderParseAndSimplify(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(answer);
     }
-    Report(state, text.size(), rows);
-    state.counters["kept_MB"] = static_cast<double>(XmlParser::keptMemory()) / (1 << 20);
+    Report(state, text.size(), rows, XmlParser::keptMemory());
 }
 
 void BM_ReaderSimplifyOnly(benchmark::State& state) {
@@ -152,7 +155,7 @@ void BM_ReaderSimplifyOnly(benchmark::State& state) {
         SimplifiedElement answer = XmlParser::simplify(*parsed.value);
         benchmark::DoNotOptimize(answer);
     }
-    Report(state, text.size(), rows);
+    Report(state, text.size(), rows, XmlParser::keptMemory());
 }
 
 constexpr std::array<int, 3> kSizes{1000, 10000, 50000};

@@ -3,9 +3,8 @@
 #include "engine/image.h"
 #include "kit/scroll/scrollable_list.h"
 #include "kit/ui/image_button.h"
-#include "shell/about/about_screen.h"
+#include "shell/bars/screen_tabs.h"
 #include "shell/home/home_screen.h"
-#include "shell/message/message_screen.h"
 
 namespace zv::shell {
 
@@ -23,13 +22,11 @@ void OpenTab(AppState& state, int bar, int position) {
         host.gotoScene(HomeScreen::kName, engine::SceneEffect::CrossFade);
         return;
     }
-    if (bar == 2 && position == 3) {
-        host.gotoScene(MessageScreen::kName, engine::SceneEffect::CrossFade);
-        return;
-    }
-    if (bar == 2 && position == 4) {
-        host.gotoScene(AboutScreen::kName, engine::SceneEffect::CrossFade);
-        return;
+    for (const auto& tab : kScreenTabs) {
+        if (tab.bar == bar && tab.position == position) {
+            host.gotoScene(std::string(tab.screen), engine::SceneEffect::CrossFade);
+            return;
+        }
     }
     for (const auto& r : kRegistries) {
         if (r.bar == bar && r.position == position) {

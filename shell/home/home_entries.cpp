@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/about/about_screen.h"
-#include "shell/message/message_screen.h"
+#include "shell/bars/screen_tabs.h"
 
 namespace zv::shell {
 
@@ -25,8 +24,14 @@ HomeEntry registryRow(const Registry& r) {
             {}};
 }
 
-HomeEntry screenRow(const char* title, int iconNumber, int position, const char* screen) {
-    return {title, std::nullopt, icon(iconNumber), 2, position, std::nullopt, screen};
+HomeEntry screenRow(const ScreenTab& tab) {
+    return {std::string(tab.homeTitle),
+            std::nullopt,
+            icon(tab.homeIcon),
+            tab.bar,
+            tab.position,
+            std::nullopt,
+            std::string(tab.screen)};
 }
 
 }  // namespace
@@ -38,9 +43,7 @@ std::vector<HomeEntry> homeEntries() {
               [](const Registry* a, const Registry* b) { return a->homeRow < b->homeRow; });
     std::vector<HomeEntry> entries;
     for (const auto* r : rows) entries.push_back(registryRow(*r));
-    // The icon files of the last two rows are numbered 12 and 13.
-    entries.push_back(screenRow("MENSAJES", 12, 3, MessageScreen::kName));
-    entries.push_back(screenRow("ZELBOR VORIVI", 13, 4, AboutScreen::kName));
+    for (const auto& tab : kScreenTabs) entries.push_back(screenRow(tab));
     return entries;
 }
 

@@ -63,6 +63,10 @@ void NewsView::build() {
                                 })});
     bodyHeight_ = body->height();
     const double middle = top.height + bodyHeight_ / 2;
+    // The body spans the visible screen, as the side buttons and the text between them do, so
+    // the text lies on it on every shape of screen; its image is one plain colour and stretches
+    // unseen. The top image keeps its size: it carries a label.
+    if (body->width() > 0) body->setXScale(W / body->width());
     body->setPosition(x0 + W / 2, middle);
     insert(body);
 

@@ -28,6 +28,9 @@ RecordList items(int n) {
 
 class NewsViewTest : public test_support::ShellFixture {
   protected:
+    explicit NewsViewTest(engine::testing::HeadlessOptions options = {})
+        : ShellFixture(std::move(options)) {}
+
     static constexpr double kStripTop = 480 - 78;
     std::shared_ptr<engine::Group> holder = engine::Group::make();
     std::shared_ptr<NewsView> view;
@@ -238,6 +241,32 @@ TEST_F(NewsViewTest, CleanStopsEverything) {
     view->HideMoreNews();
     EXPECT_FALSE(view->panel());
     EXPECT_FALSE(view->advancing());
+}
+
+// A 900 x 960 window: 450 points of visible screen, from -65.
+class WideNewsViewTest : public NewsViewTest {
+  protected:
+    WideNewsViewTest() : NewsViewTest({.metrics = {.screenX = -65, .contentScale = 2}}) {}
+};
+
+TEST_F(WideNewsViewTest, TheTextLiesOnTheBodyAcrossTheVisibleScreen) {
+    state.newsData = {item("Una noticia con un titular largo que ocupa casi todo el ancho")};
+    build();
+    const auto& strip = *view->newsList()[0];
+    const auto headline = strip.child(0)->contentBounds();
+    const auto date = strip.child(1)->contentBounds();
+    // The body is the first button after the top image: it spans the visible screen.
+    const auto body = view->child(1)->contentBounds();
+    EXPECT_DOUBLE_EQ(body.xMin, -65);
+    EXPECT_DOUBLE_EQ(body.xMax, 385);
+    EXPECT_GE(headline.xMin, body.xMin);
+    EXPECT_LE(date.xMax, body.xMax);
+    EXPECT_LT(headline.xMin, -40);  // it starts at the previous button, not at 0
+    // The body beside the side buttons, beyond the 320 points of its image, takes the taps.
+    p.tap(-45, kStripTop + 40);
+    EXPECT_TRUE(view->panel());
+    p.tap(365, kStripTop + 40);
+    EXPECT_FALSE(view->panel());
 }
 
 }  // namespace

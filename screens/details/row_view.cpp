@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/shapes.h"
+#include "kit/scroll/scroll_stack.h"
 #include "screens/details/detail_elements.h"
 
 namespace zv::screens {
@@ -75,25 +75,15 @@ std::vector<std::string> rowTexts(const shell::Record& record, const RowTable& r
 std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
                                              const shell::Record& record, const RowTable& rows,
                                              RowViewBounds bounds) {
-    auto view = kit::ScrollView::make(state.engine, {.top = bounds.top, .bottom = bounds.bottom});
-    double y = 0;
+    kit::ScrollStack stack(state.engine, {.top = bounds.top, .bottom = bounds.bottom});
     eachShownRow(record, rows, [&](const RowSpec& row, const std::string& text) {
         auto element =
             row.element == RowElement::Title
                 ? CreateDetailTitleElement(state, {.titleText = text, .titleSize = row.size})
                 : CreateDetailDataElement(state, {.detailText = text, .detailSize = row.size});
-        element->setPosition(state.screenX, y + row.above);
-        y += row.above + element->height() + row.gap;
-        view->insert(std::move(element));
+        stack.add(std::move(element), state.screenX, row.gap, row.above);
     });
-    // Behind every row, so that a touch between two rows still reaches the view.
-    const double extent = view->numChildren() > 0 ? view->localBounds().yMax : 0;
-    auto backing = engine::Rectangle::make(state.screenWidth, extent, {255, 255, 255, 255});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(0, 0);
-    view->insert(0, std::move(backing));
-    view->addScrollBar();
-    return view;
+    return stack.finish({.x = 0, .width = state.screenWidth});
 }
 
 }  // namespace zv::screens

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/shapes.h"
 #include "kit/request/request_channel.h"
+#include "kit/scroll/scroll_stack.h"
 #include "kit/text/cut_string.h"
 #include "shell/navigation/chrome.h"
 
@@ -45,24 +45,21 @@ void ListingScreen::Init() {
 void ListingScreen::SetupScrollView() {
     auto& engine = state_.engine;
     const auto strip = titleBar_->contentBounds();
-    auto view =
-        kit::ScrollView::make(engine, {.top = (strip.yMin + strip.yMax) / 2 + strip.height(),
-                                       .bottom = state_.screenY + state_.barHeight(1)});
+    kit::ScrollStack stack(engine,
+                           {.top = (strip.yMin + strip.yMax) / 2 + strip.height(),
+                            .bottom = state_.screenY + state_.barHeight(1)},
+                           kFirstRow);
     const double cx = state_.screenX + state_.screenWidth / 2;
 
-    double y = kFirstRow;
-    double step = 0;
     for (std::size_t i = 0; i < family_.rows.size(); ++i) {
         auto row = FilterSelector::make(engine, std::string(family_.rows[i].label),
                                         guard([this, i](const engine::TouchEvent&) {
                                             open(i);
                                             return true;
                                         }));
-        y += step;
-        row->setPosition(cx, y);
-        step = row->height() + kRowGap;
-        view->insert(row);
-        rows_.push_back(std::move(row));
+        rows_.push_back(row);
+        // Placed by their middles: each one row height and a gap below the one before.
+        stack.add(std::move(row), cx, kRowGap);
     }
     auto search =
         kit::newButton(engine, {.defaultImage = "assets/elements/searchButton/searchBtn.png",
@@ -76,16 +73,13 @@ void ListingScreen::SetupScrollView() {
                                     return true;
                                 }),
                                 .moveButton = true});
-    search->setPosition(cx, y + step);
-    view->insert(search);
+    stack.add(std::move(search), cx, 0);
 
-    // Behind everything, so a touch between two rows still reaches the view.
-    auto backing = engine::Rectangle::make(
-        state_.screenWidth, view->localBounds().height() + kBackingExtra, {255, 255, 255, 255});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(state_.screenX, -kBackingAbove);
-    view->insert(0, backing);
-    view->addScrollBar();
+    auto view = stack.finish({.x = state_.screenX,
+                              .width = state_.screenWidth,
+                              .top = -kBackingAbove,
+                              .extra = kBackingExtra,
+                              .height = kit::StackBacking::Height::ContentHeight});
     view->setAlpha(1);
     // Above the white page, beneath both bars, so the rows scroll under them.
     insert(1, view);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/shapes.h"
+#include "kit/scroll/scroll_stack.h"
 #include "kit/ui/paragraph_elements.h"
 
 namespace zv::screens {
@@ -43,12 +43,9 @@ std::shared_ptr<kit::ScrollView> ReportTab::SetupScrollView(
     const shell::RecordList& report, double top, double bottom,
     std::shared_ptr<engine::DisplayObject> rows) {
     rows_ = std::move(rows);
-    view_ = kit::ScrollView::make(state_.engine, {.top = top, .bottom = bottom});
-    double y = kFirstY;
+    kit::ScrollStack stack(state_.engine, {.top = top, .bottom = bottom}, kFirstY);
     auto add = [&](std::shared_ptr<engine::Group> paragraph, double gap) {
-        paragraph->setPosition(state_.screenX, y);
-        y += paragraph->height() + gap;
-        view_->insert(std::move(paragraph));
+        stack.add(std::move(paragraph), state_.screenX, gap);
     };
     for (const auto& item : report) {
         if (const auto d = item.field("descripcion"); !d.isAbsent()) {
@@ -70,13 +67,7 @@ std::shared_ptr<kit::ScrollView> ReportTab::SetupScrollView(
                 kItemGap);
         }
     }
-    // A white backing behind the paragraphs, down to the content's lower edge.
-    const double height = view_->numChildren() > 0 ? view_->localBounds().yMax : 0;
-    auto backing = engine::Rectangle::make(state_.screenWidth, height, {255, 255, 255, 255});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(state_.screenX, 0);
-    view_->insert(0, backing);
-    view_->addScrollBar();
+    view_ = stack.finish({.x = state_.screenX, .width = state_.screenWidth});
     view_->setAlpha(0);
     view_->setTouchEnabled(false);
     return view_;

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/shapes.h"
+#include "kit/scroll/scroll_stack.h"
 #include "kit/ui/paragraph_elements.h"
 #include "shell/navigation/chrome.h"
 #include "shell/texts/credit_names.h"
@@ -45,25 +45,17 @@ void AboutScreen::Init() {
 void AboutScreen::SetupScrollView() {
     auto& engine = state_.engine;
     const double x0 = state_.screenX;
-    auto view = kit::ScrollView::make(engine, {.top = navBar_->contentBounds().yMax,
-                                               .bottom = state_.screenY + state_.barHeight(2)});
-    double y = kFirstLine;
-    auto line = [&](std::shared_ptr<engine::Group> element, double gap) {
-        element->setPosition(x0, y);
-        y += element->height() + gap;
-        view->insert(std::move(element));
-    };
+    kit::ScrollStack stack(
+        engine,
+        {.top = navBar_->contentBounds().yMax, .bottom = state_.screenY + state_.barHeight(2)},
+        kFirstLine);
     for (const auto& [name, role] : credits()) {
-        line(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}), kNameGap);
-        line(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}), kRoleGap);
+        stack.add(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}), x0,
+                  kNameGap);
+        stack.add(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}), x0,
+                  kRoleGap);
     }
-    // Behind everything, so a touch between two lines still reaches the view.
-    auto backing =
-        engine::Rectangle::make(state_.screenWidth, view->localBounds().yMax, {255, 255, 255, 255});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(x0, 0);
-    view->insert(0, backing);
-    view->addScrollBar();
+    auto view = stack.finish({.x = x0, .width = state_.screenWidth});
     view->setAlpha(1);
     insert(view);
     view_ = std::move(view);

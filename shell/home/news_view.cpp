@@ -2,7 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/paragraph.h"
-#include "engine/shapes.h"
+#include "kit/scroll/scroll_stack.h"
 #include "kit/ui/image_button.h"
 #include "shell/texts/fallback_news.h"
 
@@ -195,10 +195,8 @@ void NewsView::ShowMoreNews() {
     stopLoop();
     const Record& item = items_[current_];
     const double x0 = state_.screenX, W = state_.screenWidth;
-    auto view = kit::ScrollView::make(
-        state_.engine, {.top = options_.topBoundary, .bottom = state_.screenY + stripHeight()});
-
-    double y = 0;
+    kit::ScrollStack stack(state_.engine,
+                           {.top = options_.topBoundary, .bottom = state_.screenY + stripHeight()});
     auto part = [&](const char* field, double size, engine::TextAlign align, double gap) {
         const std::string& text = fieldText(item, field);
         if (text.empty()) return;
@@ -206,22 +204,14 @@ void NewsView::ShowMoreNews() {
             text, {.width = W - 30, .font = kFont, .size = size, .lineSpace = 1, .align = align});
         paragraph->setTextColor({0, 0, 0, 255});
         paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
-        paragraph->setPosition(x0, y);
-        view->insert(paragraph);
-        y = paragraph->boundsInParent().yMax + gap;
+        stack.add(std::move(paragraph), x0, gap);
     };
     part("titulo", kPanelHeadlineSize, engine::TextAlign::Center, kPanelHeadlineGap);
     part("fecha", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
     part("detalle", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
 
-    const double contentHeight = view->numChildren() ? view->localBounds().yMax : 0;
     // Only as tall as the item: below a short item the home rows stay in sight and take taps.
-    auto backing =
-        engine::Rectangle::make(W, contentHeight + kPanelBackingExtra, {255, 255, 255, 255});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(x0, 0);
-    view->insert(0, backing);
-    view->addScrollBar();
+    auto view = stack.finish({.x = x0, .width = W, .extra = kPanelBackingExtra});
     holder->insert(view);
     panel_ = std::move(view);
 }

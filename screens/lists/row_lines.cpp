@@ -3,15 +3,14 @@
 #include <string_view>
 
 #include "engine/group.h"
-#include "engine/text.h"
 #include "kit/text/cut_string.h"
 #include "kit/text/title_type.h"
+#include "kit/ui/row_lines.h"
 
 namespace zv::screens {
 
 namespace {
 
-constexpr const char* kRowFont = "MyriadPro-Regular";
 constexpr double kFirstSize = 18;
 constexpr double kSecondSize = 14;
 constexpr double kLeft = 40;
@@ -58,15 +57,6 @@ RowText professionalText(const shell::Record& r) {
     return {cut(first, kFirstBytes), cut(second, kSecondBytes)};
 }
 
-std::shared_ptr<engine::Text> line(const std::string& text, double size,
-                                   engine::ReferencePoint anchor) {
-    auto t = engine::Text::make(text, kRowFont, size);
-    t->setTextColor({0, 0, 0, 255});
-    t->setReferencePoint(anchor);
-    t->setPosition(kLeft, kMiddle);
-    return t;
-}
-
 }  // namespace
 
 RowText rowText(RowLines lines, const shell::Record& record) {
@@ -85,8 +75,16 @@ RowText rowText(RowLines lines, const shell::Record& record) {
 
 std::shared_ptr<engine::DisplayObject> rowContent(const RowText& text) {
     auto group = engine::Group::make();
-    group->insert(line(text.first, kFirstSize, engine::ReferencePoint::BottomLeft));
-    group->insert(line(text.second, kSecondSize, engine::ReferencePoint::TopLeft));
+    // Both texts come cut already.
+    kit::addRowLines(*group, {.left = kLeft,
+                              .title = {.text = text.first,
+                                        .size = kFirstSize,
+                                        .anchor = engine::ReferencePoint::BottomLeft,
+                                        .y = kMiddle},
+                              .subtitle = kit::RowLine{.text = text.second,
+                                                       .size = kSecondSize,
+                                                       .anchor = engine::ReferencePoint::TopLeft,
+                                                       .y = kMiddle}});
     return group;
 }
 

@@ -1,15 +1,14 @@
 #include "shell/home/home_screen.h"
 
+#include "engine/image.h"
 #include "engine/shapes.h"
-#include "engine/text.h"
-#include "kit/text/cut_string.h"
+#include "kit/ui/row_lines.h"
 #include "shell/bars/bottom_bars.h"
 
 namespace zv::shell {
 
 namespace {
 
-constexpr const char* kRowFont = "MyriadPro-Regular";
 constexpr double kTitleSize = 20;
 constexpr double kSubtitleSize = 10;
 constexpr int kTitleBytes = 28;
@@ -17,13 +16,6 @@ constexpr int kSubtitleBytes = 42;
 constexpr double kIconLeft = 30;
 constexpr double kRowMiddle = 30;
 constexpr double kIconGap = 5;
-
-std::shared_ptr<engine::Text> rowText(const std::string& text, int bytes, double size) {
-    auto line = engine::Text::make(
-        kit::CutString(text, bytes, kit::TextVariant::Screens).value_or(""), kRowFont, size);
-    line->setTextColor({0, 0, 0, 255});
-    return line;
-}
 
 // A row's content: the icon, the title beside it and the subtitle under the title, or the title
 // alone on the icon's middle.
@@ -36,19 +28,23 @@ std::shared_ptr<engine::DisplayObject> buildRow(double screenX, const HomeEntry&
     const auto iconBox = icon->boundsInParent();
     const double left = iconBox.xMax + kIconGap;
 
-    auto title = rowText(entry.title, kTitleBytes, kTitleSize);
+    // Alone, the title lies on the icon's middle; with a subtitle, the two span the icon.
+    kit::RowLines lines{.left = left,
+                        .title = {.text = entry.title,
+                                  .size = kTitleSize,
+                                  .bytes = kTitleBytes,
+                                  .anchor = engine::ReferencePoint::CenterLeft,
+                                  .y = kRowMiddle}};
     if (entry.subtitle) {
-        title->setReferencePoint(engine::ReferencePoint::TopLeft);
-        title->setPosition(left, iconBox.yMin);
-        auto subtitle = rowText(*entry.subtitle, kSubtitleBytes, kSubtitleSize);
-        subtitle->setReferencePoint(engine::ReferencePoint::BottomLeft);
-        subtitle->setPosition(left, iconBox.yMax);
-        group->insert(subtitle);
-    } else {
-        title->setReferencePoint(engine::ReferencePoint::CenterLeft);
-        title->setPosition(left, kRowMiddle);
+        lines.title.anchor = engine::ReferencePoint::TopLeft;
+        lines.title.y = iconBox.yMin;
+        lines.subtitle = kit::RowLine{.text = *entry.subtitle,
+                                      .size = kSubtitleSize,
+                                      .bytes = kSubtitleBytes,
+                                      .anchor = engine::ReferencePoint::BottomLeft,
+                                      .y = iconBox.yMax};
     }
-    group->insert(title);
+    kit::addRowLines(*group, lines);
     return group;
 }
 

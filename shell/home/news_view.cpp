@@ -160,7 +160,13 @@ bool NewsView::show(int step) {
 
 void NewsView::HomeLoop() {
     advance_.reset();
-    ShowNextNews();
+    // The strip moves on once more than the interval has passed: a timer that falls due at the
+    // very end of it looks again at the next step.
+    if (state_.engine.now() - lastChange_ > kAdvanceMs) {
+        ShowNextNews();
+    } else {
+        armAdvance();
+    }
 }
 
 void NewsView::startLoop() {

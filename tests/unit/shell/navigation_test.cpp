@@ -223,7 +223,9 @@ TEST_P(LeavingRoads, NothingOfTheScreenRunsAfterwards) {
     }
     // Nothing of the screen is left behind.
     EXPECT_TRUE(probe.expired());
-    EXPECT_EQ(p.engine().timers().count(), timers);
+    // Home, where the home tab leads, waits for its news strip's next advance.
+    const std::size_t homeTimers = GetParam() == Road::HomeTab ? 1 : 0;
+    EXPECT_EQ(p.engine().timers().count(), timers + homeTimers);
     EXPECT_EQ(p.engine().keys().count(), 0u);
     EXPECT_EQ(p.engine().tweens().count(), 0u);
     if (GetParam() == Road::BackButton || GetParam() == Road::BackKey) {

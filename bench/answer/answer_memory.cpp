@@ -2,9 +2,10 @@
 // GET, the delivery to the loop, the request channel's parse and simplification, and a handler
 // that keeps the answer. Prints the peak before the request and after the handler, in kB.
 //
-//   answer_memory URL_BASE RESOURCE [QUERY]
+//   answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]
 #include <QGuiApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -27,8 +28,9 @@ long statusKb(const std::string& field) {
 // The headless platform with the Qt platform's HTTP in place of its scripted one.
 class NetworkPlatform : public zv::engine::testing::HeadlessPlatform {
   public:
-    NetworkPlatform()
-        : http_({}, [this](std::function<void()> fn) { engine().deliver(now(), fn); }) {}
+    explicit NetworkPlatform(zv::engine::qt::HttpOptions options)
+        : http_(std::move(options),
+                [this](std::function<void()> fn) { engine().deliver(now(), fn); }) {}
     zv::engine::Http& http() override { return http_; }
 
   private:
@@ -40,10 +42,12 @@ class NetworkPlatform : public zv::engine::testing::HeadlessPlatform {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);  // the headless platform measures text with Qt's fonts
     if (argc < 3) {
-        std::cerr << "usage: answer_memory URL_BASE RESOURCE [QUERY]\n";
+        std::cerr << "usage: answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]\n";
         return 2;
     }
-    NetworkPlatform platform;
+    zv::engine::qt::HttpOptions options;
+    if (argc > 4) options.maxAnswerBytes = std::atoll(argv[4]) << 20;
+    NetworkPlatform platform(options);
     zv::kit::RequestChannel channel(platform.engine(), argv[1]);
     std::cout << "before: VmHWM " << statusKb("VmHWM:") << " kB\n";
     zv::kit::SimplifiedElement kept;

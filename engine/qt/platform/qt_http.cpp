@@ -7,6 +7,10 @@
 
 namespace zv::engine::qt {
 
+namespace {
+constexpr qint64 kReadBufferBytes = qint64{1} << 20;
+}  // namespace
+
 QtHttp::QtHttp(HttpOptions options, Deliver deliver)
     : options_(std::move(options)),
       deliver_(std::move(deliver)),
@@ -43,6 +47,9 @@ RequestId QtHttp::get(const std::string& url, std::function<void(const HttpRespo
     request.setSslConfiguration(tls_);
     request.setTransferTimeout(options_.timeoutMs);
     QNetworkReply* reply = manager_->get(request);
+    // Qt holds no more than this of what the text has not taken yet: a fast server waits for the
+    // loop instead of filling memory, and an answer past the bound is stopped near it.
+    reply->setReadBufferSize(kReadBufferBytes);
     replies_[id] = Pending{reply, std::move(completion), {}, false};
     // The manager is the connections' context: when the service goes, so do they.
     QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [this, id] { arrived(id); });

@@ -98,7 +98,9 @@ TEST_F(RequestChannelTest, ServerErrorPagesAreUnreadable) {
         EXPECT_FALSE(p.indicatorOn());
         EXPECT_FALSE(channel.busy());
         ASSERT_EQ(p.alertsShown.size(), c.answered ? 0u : 1u);
-        if (!c.answered) EXPECT_EQ(p.alertsShown[0].message, "Error de Conexión");
+        if (!c.answered) {
+            EXPECT_EQ(p.alertsShown[0].message, "Error de Conexión");
+        }
     }
 }
 

@@ -20,7 +20,6 @@ bool takesTouch(const DisplayObject& object) {
 
 void PressTracker::press(const TouchEvent& event) {
     object_ = event.target;
-    touchId_ = event.touchId;
     pressPoint_ = event.point;
     pressed_ = event.target != nullptr;
     if (pressed_) touches_.setFocus(event.target);
@@ -33,8 +32,8 @@ std::shared_ptr<DisplayObject> PressTracker::object() const {
 bool PressTracker::holds(const TouchEvent& event) {
     if (!pressed_) return false;
     auto object = object_.lock();
-    const bool held = object && event.target == object && event.touchId == touchId_ &&
-                      touches_.focus() == object && takesTouch(*object);
+    const bool held =
+        object && event.target == object && touches_.focus() == object && takesTouch(*object);
     if (!held) reset();
     return held;
 }

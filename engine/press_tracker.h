@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/geometry.h"
@@ -9,10 +8,10 @@
 namespace zv::engine {
 
 // The one press state machine of everything a finger presses. A touch that begins on an object
-// presses it and gives it the touch's focus; the press holds while later events of that same touch
-// reach that object, which keeps the focus and can still take touches; only an Ended release
-// inside acts. A cancel, a focus taken over, or the object hidden, touch-disabled or removed drop
-// the press without acting, and no press outlives its touch.
+// presses it and gives it the touch's focus; the press holds while the object keeps that focus and
+// can still take touches; only an Ended release inside acts. A cancel, a focus taken over, or the
+// object hidden, touch-disabled or removed drop the press without acting. The dispatcher drops
+// the focus when a touch ends and when the next begins, so no press outlives its touch.
 class PressTracker {
   public:
     // A touch whose own vertical travel stays under this many points is a tap, not a drag.
@@ -42,7 +41,6 @@ class PressTracker {
   private:
     TouchDispatcher& touches_;
     std::weak_ptr<DisplayObject> object_;
-    std::uint64_t touchId_ = 0;
     Point pressPoint_;
     bool pressed_ = false;
 };

@@ -32,14 +32,13 @@ void TouchDispatcher::setBlocked(bool blocked) {
     focus_.reset();
     if (!holder) return;
     auto listener = holder->touchListener();
-    if (listener) listener({TouchPhase::Cancelled, last_, start_, lastTime_, holder, touchId_});
+    if (listener) listener({TouchPhase::Cancelled, last_, start_, lastTime_, holder});
 }
 
 bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
     const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (phase == TouchPhase::Began) {
         down_ = true;
-        ++touchId_;
         // A touch that begins during an effect stays out of the app to its end.
         abandoned_ = blocked_;
     }
@@ -56,7 +55,7 @@ bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
         start_ = point;
         focus_.reset();
     }
-    TouchEvent event{phase, point, start_, time, nullptr, touchId_};
+    TouchEvent event{phase, point, start_, time, nullptr};
 
     // The chain is fixed before any listener runs, so listeners may change the tree freely.
     std::vector<std::shared_ptr<DisplayObject>> chain;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,9 +18,6 @@ struct TouchEvent {
     Point start;  // where the touch began
     double time = 0;
     std::shared_ptr<DisplayObject> target;  // the object whose listener gets the event
-    // Which touch the event belongs to: each touch that begins gets the next number, so a press
-    // can tell its own touch's release from a later one's.
-    std::uint64_t touchId = 0;
 };
 
 // Delivers one finger's touches to the display tree. Front to back over shown objects with a
@@ -51,7 +47,6 @@ class TouchDispatcher {
     Point start_;
     Point last_;
     double lastTime_ = 0;
-    std::uint64_t touchId_ = 0;
     bool down_ = false;       // a finger is on the screen
     bool abandoned_ = false;  // the touch under way was cancelled by a block
     bool blocked_ = false;

@@ -124,7 +124,7 @@ bool PickerWheel::onTouch(const TouchEvent& e) {
         case TouchPhase::Moved: {
             if (state_ != State::Pressed && state_ != State::Dragging) return false;
             if (!press_.holds(e)) {
-                // Hidden, disabled or left to a later touch: the wheel comes to rest where it is.
+                // Hidden, disabled or its touch taken over: the wheel comes to rest where it is.
                 settleOn(position_);
                 return false;
             }

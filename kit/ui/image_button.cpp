@@ -10,7 +10,7 @@ constexpr double kMoveButtonSlack = 15;
 }  // namespace
 
 ImageButton::ImageButton(Token, engine::Engine& engine, ButtonOptions options)
-    : engine_(engine), options_(std::move(options)), press_(engine.touches()) {}
+    : options_(std::move(options)), press_(engine.touches()) {}
 
 std::shared_ptr<ImageButton> newButton(engine::Engine& engine, ButtonOptions options) {
     auto button = std::make_shared<ImageButton>(ImageButton::Token{}, engine, std::move(options));

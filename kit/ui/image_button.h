@@ -59,7 +59,6 @@ class ImageButton : public engine::Group {
     void showOver(bool over);
     void removeLabel();
 
-    engine::Engine& engine_;
     ButtonOptions options_;
     std::shared_ptr<engine::Image> defaultImage_;
     std::shared_ptr<engine::Image> overImage_;

@@ -97,7 +97,9 @@ void RowList::addRow(std::size_t id, bool firstBuild, engine::Group& page) {
         id, m.screenWidth(), background.empty() ? nullptr : engine::Image::make(background),
         layout_.overImage.empty() ? nullptr : engine::Image::make(layout_.overImage),
         source_.content ? source_.content(id) : nullptr);
-    row->setPosition(-m.screenX, nextRowY_);
+    // The list sits at the visible screen's left edge, so a row spans it from x = 0; the
+    // images centred on the row and the content placed in it line up with the visible screen.
+    row->setPosition(0, nextRowY_);
     row->setTouchListener([weak = weak_from_this()](const engine::TouchEvent& event) {
         auto list = std::static_pointer_cast<RowList>(weak.lock());
         if (!list) return false;

@@ -90,7 +90,7 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
     const double extent = view->numChildren() > 0 ? view->localBounds().yMax : 0;
     auto backing = engine::Rectangle::make(state.screenWidth, extent, {255, 255, 255, 255});
     backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(0, 0);
+    backing->setPosition(state.screenX, 0);
     view->insert(0, std::move(backing));
     view->addScrollBar();
     return view;

@@ -17,6 +17,7 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
+#include "kit/scroll/row_list.h"
 #include "shell/app_start.h"
 #include "shell/home/home_screen.h"
 #include "shell/navigation/stack_screen.h"
@@ -165,24 +166,27 @@ void AppDriver::drag(engine::Point from, engine::Point to) {
     QCoreApplication::processEvents();
 }
 
-bool AppDriver::tapFirstRow() {
-    auto* screen = dynamic_cast<shell::StackScreen*>(engine().scenes().current().get());
-    if (!screen) return false;
-    const auto& rows = state_->dataTable(screen->tag());
-    if (rows.empty()) return false;
-    // A professional's row begins with the surname, every other row with the name.
-    std::string name(rows.front().field("apellido").textView());
-    if (name.empty()) name = rows.front().field("nombre").textView();
-    // The row shows the name title-cased and maybe cut: its first letters, in any case, are it.
-    const auto fold = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string prefix = fold(name.substr(0, 6));
-    for (const auto& t : shownTexts()) {
-        if (fold(t.substr(0, prefix.size())) == prefix) return tapText(t);
+namespace {
+std::shared_ptr<kit::RowList> findRowList(const std::shared_ptr<engine::DisplayObject>& object) {
+    if (!object->isVisible()) return nullptr;
+    if (auto list = std::dynamic_pointer_cast<kit::RowList>(object)) return list;
+    auto group = std::dynamic_pointer_cast<engine::Group>(object);
+    if (!group) return nullptr;
+    for (const auto& child : group->children()) {
+        if (auto list = findRowList(child)) return list;
     }
-    return false;
+    return nullptr;
+}
+}  // namespace
+
+bool AppDriver::tapRow(std::size_t n) {
+    auto screen = engine().scenes().current();
+    auto list = screen ? findRowList(screen) : nullptr;
+    if (!list || list->rowCount() < n || n == 0) return false;
+    // The middle of the row as it stands, which must be in sight to take the tap.
+    const auto b = list->row(n - 1)->contentBounds();
+    tapAt({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
+    return true;
 }
 
 namespace {

@@ -94,12 +94,12 @@ void RowList::addRow(std::size_t id, bool firstBuild, engine::Group& page) {
     const auto m = engine_.platform().metrics();
     const std::string background = backgroundFor(id, firstBuild);
     auto row = ListItem::make(
-        id, m.screenWidth(), background.empty() ? nullptr : engine::Image::make(background),
+        id, m.contentWidth, background.empty() ? nullptr : engine::Image::make(background),
         layout_.overImage.empty() ? nullptr : engine::Image::make(layout_.overImage),
         source_.content ? source_.content(id) : nullptr);
-    // The list sits at the visible screen's left edge, so a row spans it from x = 0; the
-    // images centred on the row and the content placed in it line up with the visible screen.
-    row->setPosition(0, nextRowY_);
+    // A row keeps the design's width: from the list at the visible screen's left edge it starts
+    // that far in again, so that it is centred on the visible screen with its content inside it.
+    row->setPosition(-m.screenX, nextRowY_);
     row->setTouchListener([weak = weak_from_this()](const engine::TouchEvent& event) {
         auto list = std::static_pointer_cast<RowList>(weak.lock());
         if (!list) return false;

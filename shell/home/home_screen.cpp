@@ -31,7 +31,7 @@ std::shared_ptr<engine::DisplayObject> buildRow(const HomeEntry& entry) {
     auto group = engine::Group::make();
     auto icon = engine::Image::make(entry.thumbnail);
     icon->setReferencePoint(engine::ReferencePoint::CenterLeft);
-    // In row coordinates: the row already starts at the visible screen's left edge.
+    // In row coordinates: the row is the design's width, centred on the visible screen.
     icon->setPosition(kIconLeft, kRowMiddle);
     group->insert(icon);
     const auto iconBox = icon->boundsInParent();

@@ -52,9 +52,14 @@ class AppDriver {
     // Waits until no request is out, no effect runs and the indicator is off.
     bool waitUntilQuiet(int ms = 15000);
 
+    // The middle of the front-most shown text equal to `text`.
+    std::optional<engine::Point> middleOfText(const std::string& text);
     // A tap on the front-most shown text equal to `text` (false: none is shown).
     bool tapText(const std::string& text);
     void tapAt(engine::Point contentPoint);
+    // A finger that comes down and stays, and its lift: the two halves of a tap.
+    void press(engine::Point contentPoint);
+    void release(engine::Point contentPoint);
     // A slow drag, a frame a step, resting at its end before the finger lifts.
     void drag(engine::Point from, engine::Point to);
     // Taps the middle of row n (from 1) of the row list on show, where it stands.

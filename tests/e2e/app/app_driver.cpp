@@ -76,6 +76,7 @@ AppDriver::AppDriver(AppDriverOptions options) {
     engine::fonts::install(fonts);
     engine::qt::QtPlatformOptions platformOptions;
     platformOptions.http.timeoutMs = options.httpTimeoutMs;
+    platformOptions.http.maxAnswerBytes = options.httpMaxAnswerBytes;
     platformOptions.location.fixedPosition = options.fixedPosition;
     platformOptions.windowSize = QSize(640, 960);
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct AppDriverOptions {
     // "/fault/html" to spoil every answer.
     std::string basePath;
     int httpTimeoutMs = 30000;
+    std::int64_t httpMaxAnswerBytes = engine::qt::HttpOptions{}.maxAnswerBytes;
     // "https" serves with the certificate and key given among the registry's arguments; the
     // registry then logs no requests (the bytes it receives are encrypted).
     std::string scheme = "http";

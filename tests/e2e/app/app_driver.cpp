@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
+#include "qt_wait.h"
 #include "shell/app_start.h"
 #include "shell/home/home_screen.h"
 #include "shell/navigation/stack_screen.h"
@@ -105,13 +105,7 @@ bool AppDriver::shows(const std::string& text) {
 }
 
 bool AppDriver::waitFor(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return engine::qt::testing::waitUntil(condition, ms);
 }
 
 bool AppDriver::waitForScreen(const std::string& module, int ms) {

@@ -36,15 +36,18 @@ class ActivityIndicator {
 };
 
 struct HttpResponse {
-    bool isError = false;  // the request failed in transport (no answer, time-out, TLS failure)
-    std::string text;      // the answer's body, whatever the status code
+    // The request failed in transport (no answer, time-out, TLS failure, an answer too long to
+    // read).
+    bool isError = false;
+    std::string text;  // the answer's body, whatever the status code
     int status = 0;
 };
 
 using RequestId = std::uint64_t;
 
 // HTTP GET. The completion runs on the loop's thread, once, unless the request was cancelled.
-// A platform time-out ends a request that never answers with a transport error.
+// A platform time-out ends a request that never answers with a transport error, and so does the
+// platform's bound on the length of an answer.
 class Http {
   public:
     virtual ~Http() = default;

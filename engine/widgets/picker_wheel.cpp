@@ -13,8 +13,6 @@ namespace zv::engine {
 namespace {
 // Rows farther from the middle than this are hidden, so no label sticks out of the wheel.
 constexpr double kVisibleRows = 2.2;
-// A finger that moves less than this (points) before it lifts has tapped.
-constexpr double kTapSlop = 6;
 // Flick speed below which the wheel settles at once instead of gliding (rows per ms).
 constexpr double kMinGlideSpeed = 0.003;
 // Glide speed is kept to this share per 1000/30 ms frame: a flick runs for about a second.
@@ -39,6 +37,8 @@ std::shared_ptr<PickerWheel> PickerWheel::make(Engine& engine, PickerColumn colu
     wheel->build(std::move(column));
     return wheel;
 }
+
+PickerWheel::PickerWheel(Engine& engine) : engine_(engine), press_(engine.touches()) {}
 
 PickerWheel::~PickerWheel() = default;
 
@@ -114,7 +114,7 @@ bool PickerWheel::onTouch(const TouchEvent& e) {
     const double y = contentToLocal(e.point).y;
     switch (e.phase) {
         case TouchPhase::Began:
-            engine_.touches().setFocus(surface_);
+            press_.press(e);
             state_ = State::Pressed;
             pressY_ = y;
             pressPosition_ = position_;
@@ -123,7 +123,12 @@ bool PickerWheel::onTouch(const TouchEvent& e) {
             return true;
         case TouchPhase::Moved: {
             if (state_ != State::Pressed && state_ != State::Dragging) return false;
-            if (!moved_ && std::abs(y - pressY_) < kTapSlop) return true;
+            if (!press_.holds(e)) {
+                // Hidden, disabled or its touch taken over: the wheel comes to rest where it is.
+                settleOn(position_);
+                return false;
+            }
+            if (!moved_ && press_.withinTap(e)) return true;
             moved_ = true;
             state_ = State::Dragging;
             double p = pressPosition_ - (y - pressY_) / kRowHeight;
@@ -137,33 +142,36 @@ bool PickerWheel::onTouch(const TouchEvent& e) {
             return true;
         }
         case TouchPhase::Ended:
-        case TouchPhase::Cancelled: {
+        case TouchPhase::Cancelled:
             if (state_ != State::Pressed && state_ != State::Dragging) return false;
-            engine_.touches().setFocus(nullptr);
-            if (!moved_) {
-                // A tap turns the wheel to the row under the finger.
-                const double row = std::round(position_ + (y - kHeight / 2) / kRowHeight);
-                settleOn(e.phase == TouchPhase::Ended ? row : position_);
-                return true;
-            }
-            std::erase_if(samples_,
-                          [&](const auto& s) { return e.time - s.first > kSampleWindowMs; });
-            double speed = 0;
-            if (samples_.size() >= 2 && samples_.back().first > samples_.front().first) {
-                speed = -(samples_.back().second - samples_.front().second) /
-                        (samples_.back().first - samples_.front().first) / kRowHeight;
-            }
-            const bool inside = position_ >= 0 && position_ <= lastRow();
-            if (inside && std::abs(speed) >= kMinGlideSpeed) {
-                velocity_ = speed;
-                startMoving(State::Gliding);
-            } else {
-                settleOn(position_);
-            }
-            return true;
-        }
+            return lifted(e);
     }
     return false;
+}
+
+bool PickerWheel::lifted(const TouchEvent& e) {
+    const bool acts = press_.release(e);
+    if (!moved_) {
+        // A tap turns the wheel to the row under the finger; a dropped press only settles it.
+        const double y = contentToLocal(e.point).y;
+        const double row = std::round(position_ + (y - kHeight / 2) / kRowHeight);
+        settleOn(acts ? row : position_);
+        return true;
+    }
+    std::erase_if(samples_, [&](const auto& s) { return e.time - s.first > kSampleWindowMs; });
+    double speed = 0;
+    if (samples_.size() >= 2 && samples_.back().first > samples_.front().first) {
+        speed = -(samples_.back().second - samples_.front().second) /
+                (samples_.back().first - samples_.front().first) / kRowHeight;
+    }
+    const bool inside = position_ >= 0 && position_ <= lastRow();
+    if (inside && std::abs(speed) >= kMinGlideSpeed) {
+        velocity_ = speed;
+        startMoving(State::Gliding);
+    } else {
+        settleOn(position_);
+    }
+    return true;
 }
 
 void PickerWheel::settleOn(double row) {

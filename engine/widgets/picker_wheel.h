@@ -8,6 +8,7 @@
 #include "engine/frame_listeners.h"
 #include "engine/group.h"
 #include "engine/paragraph.h"
+#include "engine/press_tracker.h"
 #include "engine/touch.h"
 
 namespace zv::engine {
@@ -52,9 +53,10 @@ class PickerWheel : public Group {
   private:
     enum class State { Idle, Pressed, Dragging, Gliding, Settling };
 
-    explicit PickerWheel(Engine& engine) : engine_(engine) {}
+    explicit PickerWheel(Engine& engine);
     void build(PickerColumn column);
     bool onTouch(const TouchEvent& event);
+    bool lifted(const TouchEvent& event);
     void step(double now);
     void startMoving(State state);
     void settleOn(double row);
@@ -64,6 +66,7 @@ class PickerWheel : public Group {
     Engine& engine_;
     std::vector<std::shared_ptr<Text>> labels_;
     std::shared_ptr<Rectangle> surface_;
+    PressTracker press_;
     State state_ = State::Idle;
     double position_ = 0;  // rows from the first row to the middle of the wheel
     double velocity_ = 0;  // rows per millisecond, while gliding

@@ -1,5 +1,7 @@
 #include "kit/request/request_channel.h"
 
+#include <vector>
+
 #include "kit/text/percent_encode.h"
 #include "kit/xml/xml_parser.h"
 
@@ -27,6 +29,26 @@ bool isFoundRecord(const SimplifiedElement& answer) {
     const auto status = answer.field("resultado");
     return status == "OK" || status == "NO_ERROR";
 }
+
+namespace {
+// Whether the element or one inside it is named `name`.
+bool holdsElement(const XmlNode& root, std::string_view name) {
+    std::vector<XmlNode> open{root};
+    while (!open.empty()) {
+        const XmlNode node = std::move(open.back());
+        open.pop_back();
+        if (node.name() == name) return true;
+        for (std::size_t i = 0; i < node.childCount(); ++i) open.push_back(node.child(i));
+    }
+    return false;
+}
+
+// A server error page (a 5xx status) is no answer of the registry, even when it is well-formed
+// XML, unless it carries the services' own status.
+bool isServerErrorPage(int status, const XmlNode& root) {
+    return status >= 500 && status <= 599 && !holdsElement(root, "resultado");
+}
+}  // namespace
 
 void showNotice(engine::Engine& engine, const std::string& message) {
     engine.platform().alerts().show({"Aviso", message, {"OK"}, {}});
@@ -70,7 +92,8 @@ void RequestChannel::handle(const engine::HttpResponse& response, const AnswerHa
     bool readable = !response.isError && !response.text.empty();
     if (readable) {
         auto parsed = XmlParser::ParseXmlText(response.text);
-        readable = parsed.ok() && parsed.value.has_value();
+        readable = parsed.ok() && parsed.value.has_value() &&
+                   !isServerErrorPage(response.status, *parsed.value);
         if (readable) answer = XmlParser::simplify(std::move(*parsed.value));
     }
     showIndicator(false);

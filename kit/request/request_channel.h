@@ -30,7 +30,7 @@ void showNotice(engine::Engine& engine, const std::string& message);
 
 inline constexpr const char* kConnectionError = "Error de Conexión";
 
-// What a failed request (transport error, empty answer, no XML) does.
+// What a failed request (transport error, empty answer, no XML, a server error page) does.
 enum class OnFailure {
     Alert,   // "Aviso" / "Error de Conexión" / "OK"
     Silent,  // no alert (the news request)
@@ -38,10 +38,10 @@ enum class OnFailure {
 
 // A screen's one line to the registry web services. It follows the request convention: the
 // activity indicator shows while a request is out, one request at a time (a second send is
-// ignored), a transport error, an empty answer or one that does not parse ends in the connection
-// alert, and otherwise the caller's handler judges the simplified answer. Cancelling (the screen's
-// clean) drops the answer still out and switches the indicator off, so a late answer stores
-// nothing and switches no screen.
+// ignored), a transport error, an empty answer, one that does not parse, or a server error page
+// (a 5xx status without a `resultado` element) ends in the connection alert, and otherwise the
+// caller's handler judges the simplified answer. Cancelling (the screen's clean) drops the answer
+// still out and switches the indicator off, so a late answer stores nothing and switches no screen.
 class RequestChannel {
   public:
     using AnswerHandler = std::function<void(const SimplifiedElement& answer)>;

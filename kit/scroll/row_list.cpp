@@ -26,7 +26,8 @@ RowList::RowList(engine::Engine& engine, Source source, Layout layout)
       source_(std::move(source)),
       layout_(std::move(layout)),
       top_(layout_.top),
-      bottom_(layout_.bottom) {}
+      bottom_(layout_.bottom),
+      press_(engine.touches()) {}
 
 RowList::~RowList() {
     stopHighlight();
@@ -115,7 +116,7 @@ bool RowList::rowTouched(const std::shared_ptr<ListItem>& row, const engine::Tou
         case engine::TouchPhase::Began:
             return rowPressed(row, event);
         case engine::TouchPhase::Moved:
-            if (!row->isFocus()) return true;
+            if (!holdsPress(event)) return true;
             stopHighlight();
             row->setHighlighted(false);
             scroller_->drag(event.point.y);
@@ -129,7 +130,9 @@ bool RowList::rowTouched(const std::shared_ptr<ListItem>& row, const engine::Tou
 }
 
 bool RowList::rowPressed(const std::shared_ptr<ListItem>& row, const engine::TouchEvent& event) {
-    engine_.touches().setFocus(row);
+    // A press whose touch never came back to its row ends here, without a tap.
+    if (auto earlier = std::static_pointer_cast<ListItem>(press_.object())) letGo(*earlier);
+    press_.press(event);
     row->setFocus(true);
     scroller_->press(event.point.y);
     if (row->overImage()) startHighlight(row, event.time);
@@ -137,21 +140,35 @@ bool RowList::rowPressed(const std::shared_ptr<ListItem>& row, const engine::Tou
     return true;
 }
 
+bool RowList::holdsPress(const engine::TouchEvent& event) {
+    auto row = std::static_pointer_cast<ListItem>(press_.object());
+    if (press_.holds(event)) return true;
+    if (row && row->isFocus()) {
+        scroller_->release(event.time);
+        letGo(*row);
+    }
+    return false;
+}
+
 bool RowList::rowLifted(const std::shared_ptr<ListItem>& row, const engine::TouchEvent& event) {
     scroller_->release(event.time);
+    const bool shortTravel = press_.withinTap(event);
+    // Only a release of this row's own touch on the row taps it: a cancel (an alert taking the
+    // window, a scene effect) never does.
+    const bool tap = press_.release(event) && shortTravel;
     bool handled = true;
-    const double travel = event.point.y - scroller_->physics().startY();
-    const bool tap =
-        row->contentBounds().contains(event.point) && travel > -kTapTravel && travel < kTapTravel;
     if (tap) {
         scroller_->dropSpeed();
         if (source_.onRelease) handled = source_.onRelease(event, row->id());
     }
-    if (engine_.touches().focus() == row) engine_.touches().setFocus(nullptr);
-    row->setFocus(false);
-    row->setHighlighted(false);
-    stopHighlight();
+    letGo(*row);
     return handled;
+}
+
+void RowList::letGo(ListItem& row) {
+    row.setFocus(false);
+    row.setHighlighted(false);
+    stopHighlight();
 }
 
 void RowList::startHighlight(const std::shared_ptr<ListItem>& row, double pressTime) {
@@ -216,6 +233,7 @@ void RowList::removeScrollBar(KeepBar keep) {
 }
 
 void RowList::cleanUp(KeepBar keep) {
+    press_.reset();
     stopHighlight();
     scroller_->stopJobs();
     scroller_->cancelGlide();

@@ -12,6 +12,7 @@
 
 #include "engine/font_engine.h"
 #include "engine/group.h"
+#include "engine/press_tracker.h"
 #include "engine/text.h"
 #include "engine/touch.h"
 #include "kit/scroll/kinetic_scroller.h"
@@ -64,8 +65,6 @@ class RowList : public engine::Group {
   public:
     static constexpr std::size_t kPageRows = 5;
     static constexpr double kPageGlideMs = 1000;
-    // A touch whose own vertical travel stays under this many points is a tap.
-    static constexpr double kTapTravel = 10;
     // A finger resting on a row this long highlights it.
     static constexpr double kHighlightDelayMs = 100;
     static constexpr double kRowTextSize = 16;
@@ -124,6 +123,11 @@ class RowList : public engine::Group {
     bool rowTouched(const std::shared_ptr<ListItem>& row, const engine::TouchEvent& event);
     bool rowPressed(const std::shared_ptr<ListItem>& row, const engine::TouchEvent& event);
     bool rowLifted(const std::shared_ptr<ListItem>& row, const engine::TouchEvent& event);
+    // Whether the event belongs to the row's press under way; a press dropped by a hide, a
+    // disable or a later touch lets its row go without a tap.
+    bool holdsPress(const engine::TouchEvent& event);
+    // Ends a row's press, tap or not: the row gives up the focus and shows its rest image.
+    void letGo(ListItem& row);
     void startHighlight(const std::shared_ptr<ListItem>& row, double pressTime);
     void stopHighlight();
     ScrollBand band() const;
@@ -137,6 +141,7 @@ class RowList : public engine::Group {
     double nextRowY_ = 0;
     engine::Bounds extent_;
     std::shared_ptr<KineticScroller> scroller_;
+    engine::PressTracker press_;
     std::optional<engine::ListenerId> highlight_;
     std::optional<double> yVal_;
     bool cleanedUp_ = false;

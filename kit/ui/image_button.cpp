@@ -10,7 +10,7 @@ constexpr double kMoveButtonSlack = 15;
 }  // namespace
 
 ImageButton::ImageButton(Token, engine::Engine& engine, ButtonOptions options)
-    : engine_(engine), options_(std::move(options)) {}
+    : options_(std::move(options)), press_(engine.touches()) {}
 
 std::shared_ptr<ImageButton> newButton(engine::Engine& engine, ButtonOptions options) {
     auto button = std::make_shared<ImageButton>(ImageButton::Token{}, engine, std::move(options));
@@ -86,14 +86,12 @@ void ImageButton::showPressedLook(bool pressedLook) {
     showOver(pressedLook != traded);
 }
 
-bool ImageButton::inside(engine::Point p) const {
-    return contentBounds().contains(p);
-}
-
-bool ImageButton::holdsTouch() {
-    // A scroller that took the focus over has the rest of the touch: forget it was held here.
-    if (held_ && engine_.touches().focus().get() != this) held_ = false;
-    return held_;
+bool ImageButton::holdsTouch(const engine::TouchEvent& event) {
+    const bool wasPressed = press_.pressed();
+    if (press_.holds(event)) return true;
+    // A scroller that took the focus over, a hide, a disable or a later touch ends the press.
+    if (wasPressed) showOver(options_.switchButton && pressed_);
+    return false;
 }
 
 bool ImageButton::onTouch(const engine::TouchEvent& event) {
@@ -117,13 +115,12 @@ bool ImageButton::began(const engine::TouchEvent& event) {
     } else if (options_.onPress) {
         handled = options_.onPress(event);
     }
-    held_ = true;
-    engine_.touches().setFocus(shared_from_this());
+    press_.press(event);
     return handled;
 }
 
 bool ImageButton::moved(const engine::TouchEvent& event) {
-    if (!holdsTouch()) return false;
+    if (!holdsTouch(event)) return false;
     const engine::Bounds b = contentBounds();
     const engine::Point p = event.point;
     if (options_.moveButton) {
@@ -140,14 +137,12 @@ bool ImageButton::moved(const engine::TouchEvent& event) {
 }
 
 bool ImageButton::ended(const engine::TouchEvent& event) {
-    if (!holdsTouch()) return false;
-    held_ = false;
-    const bool releasedInside = event.phase == engine::TouchPhase::Ended && inside(event.point);
+    if (!holdsTouch(event)) return false;
+    const bool releasedInside = press_.release(event);
     if (releasedInside && options_.switchButton) pressed_ = !pressed_;
     // Whatever way the touch ended, the look matches the state: a plain button rests on its
     // default image, a switch shows its over image exactly while it is on.
     showOver(options_.switchButton && pressed_);
-    if (engine_.touches().focus().get() == this) engine_.touches().setFocus(nullptr);
     if (!releasedInside) return true;
     if (options_.onEvent) return options_.onEvent(ButtonEvent{ButtonPhase::Release, event});
     if (options_.onRelease) return options_.onRelease(event);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "engine/press_tracker.h"
 #include "engine/text.h"
 #include "kit/ui/button_options.h"
 
@@ -25,7 +26,7 @@ class ImageButton : public engine::Group {
     // Sets the switch state and shows the matching image.
     void setPressed(bool pressed);
     bool pressed() const { return pressed_; }
-    bool held() const { return held_; }
+    bool held() const { return press_.pressed(); }
 
     const ButtonOptions& options() const { return options_; }
     const std::shared_ptr<engine::Text>& text() const { return text_; }
@@ -50,21 +51,21 @@ class ImageButton : public engine::Group {
     bool began(const engine::TouchEvent& event);
     bool moved(const engine::TouchEvent& event);
     bool ended(const engine::TouchEvent& event);
-    bool holdsTouch();
-    bool inside(engine::Point p) const;
+    // Whether the event belongs to the press under way; a dropped press shows the look of the
+    // state again.
+    bool holdsTouch(const engine::TouchEvent& event);
     // Shows the pressed look (true) or the rest look (false) of the current touch.
     void showPressedLook(bool pressedLook);
     void showOver(bool over);
     void removeLabel();
 
-    engine::Engine& engine_;
     ButtonOptions options_;
     std::shared_ptr<engine::Image> defaultImage_;
     std::shared_ptr<engine::Image> overImage_;
     std::shared_ptr<engine::Text> text_, highlight_, shadow_;
     std::optional<std::string> label_;
+    engine::PressTracker press_;
     bool pressed_ = false;
-    bool held_ = false;
 };
 
 // Makes a button from its options: the images, the label when given, the starting state and the

@@ -4,7 +4,6 @@ namespace zv::kit {
 
 namespace {
 constexpr const char* kErrorTitle = "GPS Location Error";
-constexpr const char* kTimeoutMessage = "No se pudo obtener la posición a tiempo.";
 }  // namespace
 
 struct LocationLookup::State {
@@ -12,15 +11,13 @@ struct LocationLookup::State {
     engine::Engine& engine;
     PositionHandler handler;
     engine::LocationListenerId listener = 0;
-    engine::TimerId timer = 0;
     bool done = false;
 
-    // Stops hearing reports and the time-out; hands back the caller's function.
+    // Stops hearing reports; hands back the caller's function.
     PositionHandler finish() {
         if (done) return {};
         done = true;
         engine.platform().location().removeListener(listener);
-        engine.cancelTimer(timer);
         return std::move(handler);
     }
 
@@ -46,9 +43,6 @@ LocationLookup GetUserGeoLocation(engine::Engine& engine, PositionHandler handle
     state->listener = engine.platform().location().addListener([weak](const auto& event) {
         // Keeps the state alive while the caller's function runs, even if it drops the handle.
         if (auto s = weak.lock()) s->report(event);
-    });
-    state->timer = engine.after(kLocationTimeoutMs, [weak] {
-        if (auto s = weak.lock()) s->fail(kTimeoutMessage);
     });
     return LocationLookup(std::move(state));
 }

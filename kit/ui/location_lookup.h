@@ -36,12 +36,9 @@ class LocationLookup {
     std::shared_ptr<State> state_;
 };
 
-// How long a lookup waits for the first report before it counts as no position.
-constexpr double kLocationTimeoutMs = 15000;
-
 // Asks the location service for one report. The caller's function runs once, later: with the
-// position, or with nothing after an error report (shown as an alert first) or when no report came
-// in time.
+// position, or with nothing after an error report (shown as an alert first). The lookup has no
+// time-out of its own: the platform bounds the wait and reports an error when no position comes.
 [[nodiscard]] LocationLookup GetUserGeoLocation(engine::Engine& engine, PositionHandler handler);
 
 }  // namespace zv::kit

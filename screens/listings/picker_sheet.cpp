@@ -56,8 +56,7 @@ void PickerSheet::build(PickerSheetOptions options) {
     // The group listens, not the overlay: an object at alpha 0 takes no touch, and the sheet must
     // hold every touch while the overlay fades in and out.
     setTouchListener([weak](const engine::TouchEvent& event) {
-        auto sheet = weak.lock();
-        if (sheet && event.phase == engine::TouchPhase::Ended) sheet->close();
+        if (auto sheet = weak.lock()) sheet->onTouch(event);
         return true;
     });
 
@@ -73,6 +72,20 @@ void PickerSheet::slide(double buttonTop, double overlayAlpha, std::function<voi
                           .easing = engine::Easing::OutQuad,
                           .y = buttonTop + button_->height(),
                           .onComplete = std::move(done)});
+}
+
+void PickerSheet::onTouch(const engine::TouchEvent& event) {
+    switch (event.phase) {
+        case engine::TouchPhase::Began:
+            press_.press(event);
+            break;
+        case engine::TouchPhase::Moved:
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Cancelled:
+            if (press_.release(event)) close();
+            break;
+    }
 }
 
 void PickerSheet::close() {

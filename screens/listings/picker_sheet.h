@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/group.h"
+#include "engine/press_tracker.h"
 #include "engine/scope.h"
 #include "engine/shapes.h"
 #include "engine/tweens.h"
@@ -32,7 +33,7 @@ struct PickerSheetOptions {
 // button on a picker wheel, which slide up from below the screen as it opens and back down as it
 // closes; it removes itself when the closing slides end. The sheet takes every touch that reaches
 // it, whatever the overlay's alpha, from the moment it is made until it is gone, so nothing
-// beneath responds while it opens or closes; a touch on it outside the button and the wheel closes
+// beneath responds while it opens or closes; a tap on it outside the button and the wheel closes
 // it without a choice. It must not outlive the engine it was made with.
 class PickerSheet : public engine::Group {
     struct Token {};
@@ -41,7 +42,8 @@ class PickerSheet : public engine::Group {
     static constexpr double kFadeMs = 200;
     static constexpr double kSlideMs = 250;
 
-    PickerSheet(Token, engine::Engine& engine) : engine_(engine), slides_(engine) {}
+    PickerSheet(Token, engine::Engine& engine)
+        : engine_(engine), press_(engine.touches()), slides_(engine) {}
     // Builds the sheet below the visible screen and starts its opening slides.
     static std::shared_ptr<PickerSheet> make(engine::Engine& engine, PickerSheetOptions options);
 
@@ -57,7 +59,7 @@ class PickerSheet : public engine::Group {
 
   private:
     void build(PickerSheetOptions options);
-    bool onTouch(const engine::TouchEvent& event);
+    void onTouch(const engine::TouchEvent& event);
     void choose();
     void slide(double buttonTop, double overlayAlpha, std::function<void()> done);
 
@@ -67,6 +69,8 @@ class PickerSheet : public engine::Group {
     std::shared_ptr<engine::Rectangle> overlay_;
     std::shared_ptr<kit::ImageButton> button_;
     std::shared_ptr<engine::PickerWheel> wheel_;
+    // A press on the overlay, which closes the sheet when it is released on it.
+    engine::PressTracker press_;
     // The slides of the current opening or closing; they end with the sheet.
     engine::Scope slides_;
     bool closing_ = false;

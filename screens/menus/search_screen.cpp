@@ -186,13 +186,14 @@ bool SearchScreen::search(std::size_t index) {
         kit::showNotice(engine(), "No disponible");
         return true;
     }
-    // One request out: a press while it is out changes nothing, not even how its answer is read.
-    if (hasRequestOut()) return true;
+    // An empty entry is told at once, even while a request is out.
     const std::string text = controls_[index].field->text();
     if (text.empty() && !m.emptyAlert.empty()) {
         kit::showNotice(engine(), std::string(m.emptyAlert));
         return true;
     }
+    // One request out: a press while it is out changes nothing, not even how its answer is read.
+    if (hasRequestOut()) return true;
     if (m.kind == SearchKind::Name) {
         std::string query = "nombre=" + kit::percentEncode(text);
         if (table_.nameFiltered) query += shell::RegistryFilterSuffix(tag_);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <optional>
 
 #include "engine/qt/platform/qt_http.h"
@@ -52,6 +53,30 @@ TEST(QtHttp, ReturnsTheAnswerTextWhateverTheStatus) {
         EXPECT_TRUE(server.requests()[0].startsWith(
             "GET /zelbor/services/rest/noticia/buscar?cantidad=10 HTTP/1.1"));
         EXPECT_FALSE(server.requests()[0].contains("Content-Length"));
+    }
+}
+
+// An answer is read up to the bound and no further; one past it is not read at all. Long
+// answers arrive in many pieces and come out whole.
+TEST(QtHttp, AnAnswerPastTheBoundIsATransportError) {
+    struct Case {
+        std::int64_t bound;
+        qsizetype size;
+        bool read;
+    };
+    for (const Case& c : {Case{4096, 4096, true}, Case{4096, 4097, false}, Case{1, 0, true},
+                          Case{8 << 20, 6 << 20, true}, Case{1 << 20, 6 << 20, false}}) {
+        SCOPED_TRACE(std::to_string(c.bound) + " " + std::to_string(c.size));
+        QByteArray body(c.size, 'x');
+        for (qsizetype i = 0; i < body.size(); i += 1000) body[i] = static_cast<char>('a' + i % 26);
+        LoopbackServer server;
+        server.setAnswer(200, body);
+        QtHttp http({.maxAnswerBytes = c.bound}, direct());
+        const auto r = fetch(http, local(server.port()));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->isError, !c.read);
+        EXPECT_TRUE(r->text == (c.read ? body.toStdString() : std::string()));
+        EXPECT_EQ(http.pending(), 0u);
     }
 }
 

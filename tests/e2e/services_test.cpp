@@ -204,6 +204,9 @@ TEST_F(QtServices, NoPositionInTimeIsAnError) {
     if (!got->isError) GTEST_SKIP() << "this machine has a position source that answered";
     EXPECT_FALSE(got->errorCode.empty());
     EXPECT_FALSE(got->errorMessage.empty());
+    if (got->errorCode == "timeout") {
+        EXPECT_EQ(got->errorMessage, "No se pudo obtener la ubicación a tiempo.");
+    }
     platform_->location().removeListener(id);
 }
 

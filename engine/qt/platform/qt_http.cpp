@@ -3,8 +3,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
+#include <algorithm>
 
 namespace zv::engine::qt {
+
+namespace {
+constexpr qint64 kReadBufferBytes = qint64{1} << 20;
+}  // namespace
 
 QtHttp::QtHttp(HttpOptions options, Deliver deliver)
     : options_(std::move(options)),
@@ -29,10 +34,9 @@ QtHttp::QtHttp(HttpOptions options, Deliver deliver)
 
 QtHttp::~QtHttp() {
     // Abandoned requests end without their completions.
-    completions_.clear();
-    for (auto& [id, reply] : replies_) {
-        reply->disconnect();
-        reply->abort();
+    for (auto& [id, pending] : replies_) {
+        pending.reply->disconnect();
+        pending.reply->abort();
     }
     replies_.clear();
 }
@@ -43,23 +47,54 @@ RequestId QtHttp::get(const std::string& url, std::function<void(const HttpRespo
     request.setSslConfiguration(tls_);
     request.setTransferTimeout(options_.timeoutMs);
     QNetworkReply* reply = manager_->get(request);
-    replies_[id] = reply;
-    completions_[id] = std::move(completion);
-    // The manager is the connection's context: when the service goes, so does the connection.
-    QObject::connect(reply, &QNetworkReply::finished, manager_.get(),
-                     [this, id, reply] { finished(id, reply); });
+    // Qt holds no more than this of what the text has not taken yet: a fast server waits for the
+    // loop instead of filling memory, and an answer past the bound is stopped near it.
+    reply->setReadBufferSize(kReadBufferBytes);
+    replies_[id] = Pending{reply, std::move(completion), {}, false};
+    // The manager is the connections' context: when the service goes, so do they.
+    QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [this, id] { arrived(id); });
+    QObject::connect(reply, &QNetworkReply::finished, manager_.get(), [this, id] { finished(id); });
     return id;
 }
 
 void QtHttp::cancel(RequestId id) {
-    completions_.erase(id);
     auto it = replies_.find(id);
     if (it == replies_.end()) return;
-    QNetworkReply* reply = it->second;
+    QNetworkReply* reply = it->second.reply;
     replies_.erase(it);
     reply->disconnect();
     reply->abort();
     reply->deleteLater();
+}
+
+bool QtHttp::take(Pending& pending) {
+    QNetworkReply& reply = *pending.reply;
+    if (pending.text.empty()) {
+        // An announced length past the bound is refused before any of it is read; one within it
+        // is made room for at once, so the text is never moved while it grows.
+        bool known = false;
+        const qint64 announced =
+            reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > options_.maxAnswerBytes) return false;
+        if (known && announced > 0) pending.text.reserve(static_cast<std::size_t>(announced));
+    }
+    const qint64 available = reply.bytesAvailable();
+    if (available <= 0) return true;
+    const auto have = static_cast<qint64>(pending.text.size());
+    if (available > options_.maxAnswerBytes - have) return false;
+    pending.text.resize(static_cast<std::size_t>(have + available));
+    const qint64 read = reply.read(pending.text.data() + have, available);
+    pending.text.resize(static_cast<std::size_t>(have + std::max<qint64>(read, 0)));
+    return true;
+}
+
+void QtHttp::arrived(RequestId id) {
+    auto it = replies_.find(id);
+    if (it == replies_.end() || it->second.overBound) return;
+    if (take(it->second)) return;
+    it->second.overBound = true;
+    // Ends the reply at once: finished() runs inside abort() and sees the flag.
+    it->second.reply->abort();
 }
 
 bool isHttpAnswer(const QNetworkReply& reply) {
@@ -72,20 +107,22 @@ bool isHttpAnswer(const QNetworkReply& reply) {
            (e >= 201 && e <= 299) || (e >= 401 && e <= 499);
 }
 
-void QtHttp::finished(RequestId id, QNetworkReply* reply) {
-    reply->deleteLater();
-    replies_.erase(id);
-    auto it = completions_.find(id);
-    if (it == completions_.end()) return;
-    auto completion = std::move(it->second);
-    completions_.erase(it);
+void QtHttp::finished(RequestId id) {
+    auto it = replies_.find(id);
+    if (it == replies_.end()) return;
+    Pending pending = std::move(it->second);
+    replies_.erase(it);
+    pending.reply->deleteLater();
 
     HttpResponse response;
-    response.isError = !isHttpAnswer(*reply);
-    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!response.isError) response.text = reply->readAll().toStdString();
-    if (completion)
-        deliver_([completion = std::move(completion), response] { completion(response); });
+    response.status = pending.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.isError = pending.overBound || !isHttpAnswer(*pending.reply) || !take(pending);
+    if (!response.isError) response.text = std::move(pending.text);
+    if (pending.completion) {
+        deliver_([completion = std::move(pending.completion), response = std::move(response)] {
+            completion(response);
+        });
+    }
 }
 
 }  // namespace zv::engine::qt

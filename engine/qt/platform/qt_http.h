@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,11 +19,15 @@ struct HttpOptions {
     std::string extraCaFile;
     // A request that receives nothing for this long ends as a transport error.
     int timeoutMs = 30000;
+    // An answer longer than this is not read: the request ends as a transport error.
+    std::int64_t maxAnswerBytes = std::int64_t{64} << 20;
 };
 
 // GET with QNetworkAccessManager: no headers or body of the app's own, certificates verified,
 // redirects followed only on the same origin, the answer's text whatever its status code; only a
-// failure to get an answer, or a redirect to another origin, is a transport error.
+// failure to get an answer, an answer past the bound, or a redirect to another origin, is a
+// transport error. The text is taken from the network as it arrives, into the one string that
+// the completion receives.
 class QtHttp : public Http {
   public:
     QtHttp(HttpOptions options, Deliver deliver);
@@ -37,15 +42,24 @@ class QtHttp : public Http {
     std::size_t pending() const { return replies_.size(); }
 
   private:
-    void finished(RequestId id, QNetworkReply* reply);
+    struct Pending {
+        QNetworkReply* reply = nullptr;
+        std::function<void(const HttpResponse&)> completion;
+        std::string text;  // what has arrived so far
+        bool overBound = false;
+    };
+    // Moves what the reply holds into the request's text; false once the text would pass the
+    // bound.
+    bool take(Pending& pending);
+    void arrived(RequestId id);
+    void finished(RequestId id);
 
     HttpOptions options_;
     Deliver deliver_;
     QSslConfiguration tls_;
     bool extraCasLoaded_ = true;
-    // Declared last so that it is destroyed first, with its replies, while the maps still exist.
-    std::map<RequestId, QNetworkReply*> replies_;
-    std::map<RequestId, std::function<void(const HttpResponse&)>> completions_;
+    // Declared before the manager so that it is destroyed after it, with its replies.
+    std::map<RequestId, Pending> replies_;
     RequestId next_ = 1;
     std::unique_ptr<QNetworkAccessManager> manager_;
 };

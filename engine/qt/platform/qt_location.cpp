@@ -6,6 +6,9 @@
 namespace zv::engine::qt {
 
 namespace {
+// The one text of a position that did not come in time, whichever bound ended the wait.
+constexpr const char* kTimeoutMessage = "No se pudo obtener la ubicación a tiempo.";
+
 LocationEvent error(const char* code, const char* message) {
     LocationEvent e;
     e.isError = true;
@@ -21,7 +24,7 @@ LocationEvent sourceError(QGeoPositionInfoSource::Error e) {
         case QGeoPositionInfoSource::ClosedError:
             return error("closed", "El servicio de ubicación está apagado.");
         case QGeoPositionInfoSource::UpdateTimeoutError:
-            return error("timeout", "No se pudo obtener la ubicación a tiempo.");
+            return error("timeout", kTimeoutMessage);
         default:
             return error("unknown", "No se pudo obtener la ubicación.");
     }
@@ -85,7 +88,7 @@ LocationListenerId QtLocation::addListener(std::function<void(const LocationEven
     QObject::connect(l.deadline.get(), &QTimer::timeout, context_.get(), [this, id] {
         auto it = listeners_.find(id);
         if (it != listeners_.end() && !it->second.heard) {
-            send(id, error("timeout", "No se pudo obtener la ubicación a tiempo."));
+            send(id, error("timeout", kTimeoutMessage));
         }
     });
     l.deadline->start(options_.timeoutMs);

@@ -75,6 +75,7 @@ AppDriver::AppDriver(AppDriverOptions options) {
     engine::fonts::install(fonts);
     engine::qt::QtPlatformOptions platformOptions;
     platformOptions.http.timeoutMs = options.httpTimeoutMs;
+    platformOptions.http.maxAnswerBytes = options.httpMaxAnswerBytes;
     platformOptions.location.fixedPosition = options.fixedPosition;
     platformOptions.windowSize = QSize(640, 960);
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
@@ -126,12 +127,19 @@ bool AppDriver::waitUntilQuiet(int ms) {
 }
 
 void AppDriver::tapAt(engine::Point p) {
-    auto& window = platform_->window();
-    const QPoint at = windowPoint(p);
-    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    press(p);
     // A finger rests a moment on the glass: a frame or two between press and release.
     QTest::qWait(60);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    release(p);
+}
+
+void AppDriver::press(engine::Point p) {
+    QTest::mousePress(&platform_->window(), Qt::LeftButton, {}, windowPoint(p));
+    QCoreApplication::processEvents();
+}
+
+void AppDriver::release(engine::Point p) {
+    QTest::mouseRelease(&platform_->window(), Qt::LeftButton, {}, windowPoint(p));
     QCoreApplication::processEvents();
 }
 
@@ -210,15 +218,20 @@ bool AppDriver::turnPickerTo(const std::string& label) {
     return wheel->selection().label == label;
 }
 
-bool AppDriver::tapText(const std::string& text) {
+std::optional<engine::Point> AppDriver::middleOfText(const std::string& text) {
     const auto texts = collect(engine());
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         if (it->text != text) continue;
         const auto& b = it->bounds;
-        tapAt({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
-        return true;
+        return engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool AppDriver::tapText(const std::string& text) {
+    const auto at = middleOfText(text);
+    if (at) tapAt(*at);
+    return at.has_value();
 }
 
 void AppDriver::pressBackKey() {

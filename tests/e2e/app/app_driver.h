@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct AppDriverOptions {
     // "/fault/html" to spoil every answer.
     std::string basePath;
     int httpTimeoutMs = 30000;
+    std::int64_t httpMaxAnswerBytes = engine::qt::HttpOptions{}.maxAnswerBytes;
     // "https" serves with the certificate and key given among the registry's arguments; the
     // registry then logs no requests (the bytes it receives are encrypted).
     std::string scheme = "http";
@@ -52,9 +54,14 @@ class AppDriver {
     // Waits until no request is out, no effect runs and the indicator is off.
     bool waitUntilQuiet(int ms = 15000);
 
+    // The middle of the front-most shown text equal to `text`.
+    std::optional<engine::Point> middleOfText(const std::string& text);
     // A tap on the front-most shown text equal to `text` (false: none is shown).
     bool tapText(const std::string& text);
     void tapAt(engine::Point contentPoint);
+    // A finger that comes down and stays, and its lift: the two halves of a tap.
+    void press(engine::Point contentPoint);
+    void release(engine::Point contentPoint);
     // A slow drag, a frame a step, resting at its end before the finger lifts.
     void drag(engine::Point from, engine::Point to);
     // Taps the first row of the result list on show (its registry's first found record).

@@ -1,5 +1,6 @@
 // What the network can do wrong, end to end: each fault gives the screen's "Error de Conexión",
-// the indicator goes off, nothing stored changes, and the next tap works as before.
+// the indicator goes off, nothing stored changes (but the rows a listing stores before its count
+// request), and the next tap works as before.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -10,9 +11,37 @@
 namespace zv::e2e {
 namespace {
 
+// Where a person meets the fault: the steps up to the "Buscar" that sends the spoiled request.
+struct FaultRoad {
+    std::string screen;
+    std::vector<Step> steps;
+    // The listing stores its rows before it sends its count request; only the report is at stake.
+    bool rowsStoredBefore = false;
+};
+
+FaultRoad nameSearch() {
+    return {"buscarTirvaScene",
+            {home("TIRVA"), tap("Buscar Establecimiento"), screen("buscarTirvaScene"),
+             type("hospital")}};
+}
+
+FaultRoad codeLookup() {
+    return {"buscarTirvaScene",
+            {home("TIRVA"), tap("Buscar Establecimiento"), screen("buscarTirvaScene"),
+             tap("Código"), type("10020012345")}};
+}
+
+FaultRoad listingCount() {
+    return {"listadosReportesTirvaScene",
+            {home("TIRVA"), tap("Listados & Reportes"), screen("listadosReportesTirvaScene"),
+             tap("Provincia"), pick("Buenos Aires")},
+            true};
+}
+
 struct NetworkFault {
     std::string name;
     AppDriverOptions options;
+    FaultRoad road = nameSearch();
 };
 
 // A certificate for 127.0.0.1 that no authority the app trusts has signed.
@@ -30,13 +59,13 @@ class NetworkFaults : public ::testing::TestWithParam<NetworkFault> {};
 
 TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
     auto options = GetParam().options;
+    const FaultRoad& road = GetParam().road;
     QTemporaryDir dir;
     if (options.scheme == "https") options.registryArguments = selfSignedCertificate(dir);
     AppDriver app(options);
     ASSERT_EQ(app.failure(), "");
     // The splash's news failed quietly; the search screen is reached as on any day.
-    for (const auto& s : {home("TIRVA"), tap("Buscar Establecimiento"), screen("buscarTirvaScene"),
-                          type("hospital")}) {
+    for (const auto& s : road.steps) {
         ASSERT_TRUE(walk(app, s)) << describe(s) << " on " << app.currentScreen();
     }
     const shell::SceneStack stack = app.state().sceneTableTirva;
@@ -51,10 +80,10 @@ TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
             << "attempt " << attempt;
         EXPECT_EQ(app.openAlerts().front().title, "Aviso");
         EXPECT_FALSE(app.platform().activityIndicator().active());
-        EXPECT_TRUE(app.state().dataTableTirva.empty());
+        EXPECT_EQ(app.state().dataTableTirva.empty(), !road.rowsStoredBefore);
         EXPECT_TRUE(app.state().reportTableTirva.empty());
         EXPECT_EQ(app.state().sceneTableTirva, stack);
-        EXPECT_EQ(app.currentScreen(), "buscarTirvaScene");
+        EXPECT_EQ(app.currentScreen(), road.screen);
         app.closeAlerts();
         ASSERT_TRUE(app.waitUntilQuiet());
     }
@@ -67,21 +96,33 @@ AppDriverOptions fault(std::string path, int timeoutMs = 30000) {
     return o;
 }
 
+// A long answer that streams past a small bound.
+AppDriverOptions pastTheBound() {
+    AppDriverOptions o = fault("/fault/stream-8");
+    o.httpMaxAnswerBytes = 1 << 20;
+    return o;
+}
+
 AppDriverOptions untrusted() {
     AppDriverOptions o;
     o.scheme = "https";
     return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFault, NetworkFaults,
-                         ::testing::Values(NetworkFault{"PastTheTimeOut",
-                                                        fault("/fault/delay-4000", 1500)},
-                                           NetworkFault{"EmptyAnswer", fault("/fault/empty")},
-                                           NetworkFault{"MalformedXml", fault("/fault/malformed")},
-                                           NetworkFault{"HtmlErrorPage", fault("/fault/html")},
-                                           NetworkFault{"CutConnection", fault("/fault/close")},
-                                           NetworkFault{"UntrustedCertificate", untrusted()}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryFault, NetworkFaults,
+    ::testing::Values(NetworkFault{"PastTheTimeOut", fault("/fault/delay-4000", 1500)},
+                      NetworkFault{"EmptyAnswer", fault("/fault/empty")},
+                      NetworkFault{"MalformedXml", fault("/fault/malformed")},
+                      NetworkFault{"HtmlErrorPage", fault("/fault/html")},
+                      NetworkFault{"CutConnection", fault("/fault/close")},
+                      NetworkFault{"XhtmlErrorPageOnASearch", fault("/fault/xhtml")},
+                      NetworkFault{"XhtmlErrorPageOnALookup", fault("/fault/xhtml"), codeLookup()},
+                      NetworkFault{"XhtmlErrorPageOnAListingsCount",
+                                   fault("/fault/xhtml@cantidadEstablecimientos"), listingCount()},
+                      NetworkFault{"PastTheAnswerBound", pastTheBound()},
+                      NetworkFault{"UntrustedCertificate", untrusted()}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zv::e2e

@@ -190,13 +190,18 @@ TEST_F(MenusFixture, OneSearchOutAtATimeAndTheRefusedPressChangesNothing) {
     pressBuscar();
     const auto sent = p.requests().size();
     pressBuscar();
-    // A code press while the name search is out: not sent, and the name answer is still read as
-    // a name answer.
+    // A code press while the name search is out: an empty entry is told at once, a typed one is
+    // not sent, and the name answer is still read as a name answer.
     tapTab("Código");
     settle();
+    const auto alerts = p.alertsShown.size();
+    pressBuscar();
+    ASSERT_EQ(p.alertsShown.size(), alerts + 1);
+    EXPECT_EQ(lastAlert(), "No se ingreso código");
     typeIn(1, "42");
     pressBuscar();
     EXPECT_EQ(p.requests().size(), sent);
+    EXPECT_EQ(p.alertsShown.size(), alerts + 1);
     p.respondLast(answer("<establecimientos>" + establishmentRows("establecimientoReducido", 2) +
                          "</establecimientos>"));
     settle();

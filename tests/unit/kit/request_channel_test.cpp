@@ -67,11 +67,57 @@ TEST_F(RequestChannelTest, UnreadableAnswersShowTheConnectionAlertAndChangeNothi
     }
 }
 
+// A server's error page is no answer even when it is well-formed; an answer that carries the
+// services' status is judged by its text whatever the status code.
+TEST_F(RequestChannelTest, ServerErrorPagesAreUnreadable) {
+    constexpr const char* kXhtmlPage =
+        "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>"
+        "Error 500</title></head><body><h1>HTTP Status 500</h1></body></html>";
+    struct Case {
+        int status;
+        const char* text;
+        bool answered;
+    };
+    const Case cases[] = {
+        {500, kXhtmlPage, false},
+        {503, "<error><codigo>503</codigo></error>", false},
+        {599, kXhtmlPage, false},
+        {500, "<r><resultado>REGISTER_NOT_FOUND</resultado></r>", true},
+        {500, "<r><detalle><resultado>ERROR</resultado></detalle></r>", true},
+        {499, kXhtmlPage, true},
+        {600, kXhtmlPage, true},
+        {200, kXhtmlPage, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.text);
+        p.alertsShown.clear();
+        const int before = answers;
+        ASSERT_TRUE(send());
+        p.respond(p.requests().size() - 1, c.text, c.status);
+        EXPECT_EQ(answers - before, c.answered ? 1 : 0);
+        EXPECT_FALSE(p.indicatorOn());
+        EXPECT_FALSE(channel.busy());
+        ASSERT_EQ(p.alertsShown.size(), c.answered ? 0u : 1u);
+        if (!c.answered) {
+            EXPECT_EQ(p.alertsShown[0].message, "Error de Conexión");
+        }
+    }
+}
+
 TEST_F(RequestChannelTest, SilentFailureShowsNoAlert) {
-    bool failed = false;
-    channel.send("noticia/buscar", "cantidad=10", {}, OnFailure::Silent, [&] { failed = true; });
+    int failed = 0;
+    bool answered = false;
+    auto sendNews = [&] {
+        channel.send(
+            "noticia/buscar", "cantidad=10", [&](const SimplifiedElement&) { answered = true; },
+            OnFailure::Silent, [&] { ++failed; });
+    };
+    sendNews();
     p.failRequest(0);
-    EXPECT_TRUE(failed);
+    sendNews();
+    p.respond(1, "<html><body><p>Internal Server Error</p></body></html>", 500);
+    EXPECT_EQ(failed, 2);
+    EXPECT_FALSE(answered);
     EXPECT_TRUE(p.alertsShown.empty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -8,22 +9,30 @@
 namespace sample_registry {
 
 // Misbehaviour on request, for the tests: a request whose path starts with "/fault/<mode>"
-// before "/zelbor/services/rest/" gets its answer spoiled in that way.
+// before "/zelbor/services/rest/" gets its answer spoiled in that way. "<mode>@<word>" spoils
+// only the requests whose resource path holds <word> (the count request of a listing, say), and
+// answers the others rightly.
 enum class FaultMode {
     None,
     Delay,      // "delay-<ms>": the right answer, <ms> milliseconds late
     Empty,      // "empty": status 200 with an empty body
     Malformed,  // "malformed": the right answer cut off inside its elements
     Html,       // "html": a server error page in HTML, status 500
+    Xhtml,      // "xhtml": an application server's error page, well-formed XHTML, status 500
     Close,      // "close": the headers and half the body, then the connection is closed
+    Stream,     // "stream-<MB>": a listing answer of about <MB> megabytes, sent as the client
+                // reads it, with no length announced
 };
 
 struct Fault {
     FaultMode mode = FaultMode::None;
     int delayMs = 0;
+    int streamMb = 0;
+    QString only;  // not empty: the fault applies to the resource paths that hold it
 };
 
 inline constexpr int kLongestDelayMs = 600000;
+inline constexpr int kLargestStreamMb = 1024;
 
 // Takes a leading "fault", "<mode>" pair off `segments`. No pair: FaultMode::None. A mode it
 // does not know: absent, so that a typo in a test fails loudly.
@@ -33,5 +42,16 @@ std::optional<Fault> takeFault(QStringList& segments);
 QByteArray cutInsideElements(const QByteArray& xml);
 
 Reply serverErrorPage();
+Reply xhtmlServerErrorPage();
+
+// The pieces of a listing answer of at least `megabytes` MB: its head, one row repeated, and its
+// tail. Whole, it is a well-formed answer with status OK.
+struct StreamedListing {
+    QByteArray head;
+    QByteArray row;
+    QByteArray tail;
+    qint64 rows = 0;
+};
+StreamedListing streamedListing(int megabytes);
 
 }  // namespace sample_registry

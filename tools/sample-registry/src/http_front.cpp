@@ -4,6 +4,7 @@
 #include <QHttpServerResponder>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "faults.h"
@@ -39,6 +40,40 @@ void sendLater(QHttpServerResponder&& responder, const Reply& reply, int delayMs
     QTimer::singleShot(delayMs, socket, [held, reply] { send(*held, reply); });
 }
 
+// Writes a long listing as the client takes it, so the server never holds more than a few pieces
+// of it; the end of the body is the end of the connection.
+void sendStream(QHttpServerResponder&& responder, int megabytes) {
+    QTcpSocket* socket = responder.socket();
+    responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+    responder.writeHeader("Content-Type", "application/xml; charset=UTF-8");
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(QByteArray());
+    struct Progress {
+        StreamedListing listing;
+        qint64 sent = 0;
+        bool done = false;
+    };
+    auto progress = std::make_shared<Progress>(Progress{streamedListing(megabytes)});
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    auto writeMore = [socket, progress, held] {
+        constexpr qint64 kRowsPerPiece = 512;
+        if (progress->done || socket->bytesToWrite() > 0) return;
+        QByteArray piece;
+        if (progress->sent == 0) piece += progress->listing.head;
+        const qint64 rows = std::min(kRowsPerPiece, progress->listing.rows - progress->sent);
+        piece += progress->listing.row.repeated(rows);
+        progress->sent += rows;
+        if (progress->sent == progress->listing.rows) {
+            piece += progress->listing.tail;
+            progress->done = true;
+        }
+        socket->write(piece);
+        if (progress->done) socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, writeMore);
+    writeMore();
+}
+
 }  // namespace
 
 QStringList decodedSegments(const QUrl& url) {
@@ -52,12 +87,14 @@ RegistryHttpServer::RegistryHttpServer(RegistryService service) : service_(std::
 
 bool RegistryHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     QStringList segments = decodedSegments(request.url());
-    const std::optional<Fault> fault = takeFault(segments);
+    std::optional<Fault> fault = takeFault(segments);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (!fault) {
         send(responder, htmlPage(404, "Not Found", "Unknown fault mode."));
         return true;
     }
+    if (!fault->only.isEmpty() && !segments.join('/').contains(fault->only))
+        fault->mode = FaultMode::None;
     Reply reply = route(request, segments);
     switch (fault->mode) {
         case FaultMode::None:
@@ -73,6 +110,12 @@ bool RegistryHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSo
             break;
         case FaultMode::Html:
             send(responder, serverErrorPage());
+            break;
+        case FaultMode::Xhtml:
+            send(responder, xhtmlServerErrorPage());
+            break;
+        case FaultMode::Stream:
+            sendStream(std::move(responder), fault->streamMb);
             break;
         case FaultMode::Close:
             sendHalfAndClose(responder, reply);

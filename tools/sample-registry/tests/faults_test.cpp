@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/app_reader.h"
 #include "support/http_get.h"
 #include "support/registry_process.h"
 #include "support/xml_answer.h"
@@ -57,6 +58,38 @@ TEST_F(Fault, HtmlIsAServerErrorPage) {
     EXPECT_TRUE(result.body.startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(result.contentType.startsWith("text/html"));
     EXPECT_FALSE(readXml(result.body));  // the page's <meta> is never closed
+}
+
+TEST_F(Fault, XhtmlIsAServerErrorPageThatParses) {
+    const HttpResult result = httpGet(faulty(server, "xhtml"));
+    EXPECT_EQ(result.status, 500);
+    EXPECT_TRUE(result.body.startsWith("<?xml"));
+    const AppReading reading = readAsTheApp(result.body);
+    ASSERT_TRUE(reading.answer) << reading.error.value_or("");
+    EXPECT_TRUE(reading.answer->field("resultado").isAbsent());
+    EXPECT_FALSE(reading.answer->path({"body", "h1"}).isAbsent());
+}
+
+TEST_F(Fault, StreamSendsAWholeListingOfTheSizeAsked) {
+    const HttpResult result = httpGet(faulty(server, "stream-3"));
+    ASSERT_TRUE(result.ok()) << result.errorText.toStdString();
+    EXPECT_EQ(result.status, 200);
+    EXPECT_GE(result.body.size(), 3 << 20);
+    EXPECT_LT(result.body.size(), (3 << 20) + 4096);
+    const AppReading reading = readAsTheApp(result.body);
+    ASSERT_TRUE(reading.answer) << reading.error.value_or("");
+    const auto rows = reading.answer->path({"establecimientos", "establecimientoReducido"});
+    EXPECT_TRUE(reading.answer->field("cantidadDeResultados") ==
+                std::to_string(rows.asList().size()));
+}
+
+TEST_F(Fault, AWordAfterTheModeSpoilsOnlyTheResourcesThatHoldIt) {
+    const QString mode = "empty@ministerio";
+    EXPECT_TRUE(httpGet(faulty(server, mode)).body.isEmpty());
+    const HttpResult other =
+        httpGet(faulty(server, mode, "/zelbor/services/rest/noticia/buscar?cantidad=10"));
+    EXPECT_TRUE(readXml(other.body));
+    EXPECT_EQ(httpGet(faulty(server, "empty@")).status, 404);
 }
 
 TEST_F(Fault, CloseHangsUpInTheMiddleOfTheAnswer) {
@@ -111,7 +144,8 @@ TEST_F(Fault, AppliesToEveryRequestAndOnlyToIt) {
 }
 
 TEST_F(Fault, UnknownModeIsNotFound) {
-    for (const char* mode : {"slow", "delay-", "delay-x", "delay--5", "delay-600001"}) {
+    for (const char* mode : {"slow", "delay-", "delay-x", "delay--5", "delay-600001", "stream-0",
+                             "stream-1025", "xhtml-1", "slow@ministerio"}) {
         EXPECT_EQ(httpGet(faulty(server, mode)).status, 404) << mode;
     }
 }

@@ -218,6 +218,19 @@ TEST_F(ImageButtonTest, CancelledTouchLeavesTheImageOfTheState) {
     EXPECT_EQ(log, (std::vector<std::string>{"press 160", "press 160"}));
 }
 
+TEST_F(ImageButtonTest, AnEffectThatBlocksTouchesMidPressLetsTheButtonGo) {
+    auto b = add(logging());
+    p.touch(TouchPhase::Began, 160, 240);
+    EXPECT_TRUE(overShown(*b));
+    p.engine().touches().setBlocked(true);
+    EXPECT_TRUE(restShown(*b));
+    EXPECT_FALSE(b->held());
+    p.touch(TouchPhase::Ended, 160, 240);
+    p.engine().touches().setBlocked(false);
+    p.touch(TouchPhase::Ended, 160, 240);
+    EXPECT_EQ(log, (std::vector<std::string>{"press 160"}));
+}
+
 TEST_F(ImageButtonTest, SetPressedShowsTheMatchingImage) {
     auto b = add({.defaultImage = kRest, .over = kOver, .switchButton = true});
     b->setPressed(true);

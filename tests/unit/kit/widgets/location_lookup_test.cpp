@@ -12,6 +12,9 @@ using engine::testing::HeadlessPlatform;
 
 namespace {
 
+// Longer than any platform waits for a position.
+constexpr double kWaitMs = 120000;
+
 class LocationLookupTest : public ::testing::Test {
   protected:
     HeadlessPlatform p;
@@ -41,7 +44,7 @@ TEST_F(LocationLookupTest, FirstReportDecidesOnce) {
 
     p.deliverPosition(1, 2);
     p.deliverLocationError("1", "late");
-    p.advance(kit::kLocationTimeoutMs + 1000);
+    p.advance(kWaitMs);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(p.alertsShown.empty());
 }
@@ -61,19 +64,20 @@ TEST_F(LocationLookupTest, ErrorReportShowsTheAlertThenGivesNothing) {
     EXPECT_EQ(p.locationListenerCount(), 0u);
 }
 
-TEST_F(LocationLookupTest, NoReportWithinFifteenSecondsCountsAsNoPosition) {
+// The platform bounds the wait: the lookup adds no bound (nor text) of its own, and the
+// platform's time-out reaches the caller as any error report does.
+TEST_F(LocationLookupTest, WaitsForThePlatformsTimeOut) {
     auto l = lookup();
-    p.advance(kit::kLocationTimeoutMs - 50);
+    p.advance(kWaitMs);
     EXPECT_TRUE(results.empty());
-    p.advance(100);
+    EXPECT_TRUE(p.alertsShown.empty());
+    EXPECT_TRUE(l.waiting());
+    p.deliverLocationError("timeout", "No se pudo obtener la ubicación a tiempo.");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0]);
     ASSERT_EQ(p.alertsShown.size(), 1u);
-    EXPECT_EQ(alertsAtCall, 1u);
-    EXPECT_EQ(p.alertsShown[0].title, "GPS Location Error");
+    EXPECT_EQ(p.alertsShown[0].message, "No se pudo obtener la ubicación a tiempo.");
     EXPECT_EQ(p.locationListenerCount(), 0u);
-    p.deliverPosition(1, 2);
-    EXPECT_EQ(results.size(), 1u);
 }
 
 TEST_F(LocationLookupTest, CancelledOrDroppedLookupCallsNothing) {
@@ -83,7 +87,7 @@ TEST_F(LocationLookupTest, CancelledOrDroppedLookupCallsNothing) {
     EXPECT_EQ(p.locationListenerCount(), 0u);
     p.deliverPosition(1, 2);
     p.deliverLocationError("1", "x");
-    p.advance(kit::kLocationTimeoutMs + 1000);
+    p.advance(kWaitMs);
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(p.alertsShown.empty());
 }

@@ -1,0 +1,67 @@
+// The peak resident memory of one answer taken through the app's HTTP path: the Qt platform's
+// GET, the delivery to the loop, the request channel's parse and simplification, and a handler
+// that keeps the answer. Prints the peak before the request and after the handler, in kB.
+//
+//   answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "engine/qt/platform/qt_http.h"
+#include "engine/testing/headless_platform.h"
+#include "kit/request/request_channel.h"
+
+namespace {
+
+long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
+    }
+    return -1;
+}
+
+// The headless platform with the Qt platform's HTTP in place of its scripted one.
+class NetworkPlatform : public zv::engine::testing::HeadlessPlatform {
+  public:
+    explicit NetworkPlatform(zv::engine::qt::HttpOptions options)
+        : http_(std::move(options),
+                [this](std::function<void()> fn) { engine().deliver(now(), fn); }) {}
+    zv::engine::Http& http() override { return http_; }
+
+  private:
+    zv::engine::qt::QtHttp http_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);  // the headless platform measures text with Qt's fonts
+    if (argc < 3) {
+        std::cerr << "usage: answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]\n";
+        return 2;
+    }
+    zv::engine::qt::HttpOptions options;
+    if (argc > 4) options.maxAnswerBytes = std::atoll(argv[4]) << 20;
+    NetworkPlatform platform(options);
+    zv::kit::RequestChannel channel(platform.engine(), argv[1]);
+    std::cout << "before: VmHWM " << statusKb("VmHWM:") << " kB\n";
+    zv::kit::SimplifiedElement kept;
+    int code = 1;
+    channel.send(
+        argv[2], argc > 3 ? argv[3] : "",
+        [&](const zv::kit::SimplifiedElement& answer) {
+            kept = answer;
+            code = 0;
+            QGuiApplication::quit();
+        },
+        zv::kit::OnFailure::Silent, [] { QGuiApplication::quit(); });
+    QGuiApplication::exec();
+    std::cout << (code == 0 ? "answer" : "failed") << ": VmHWM " << statusKb("VmHWM:")
+              << " kB, VmRSS " << statusKb("VmRSS:") << " kB\n";
+    return code;
+}

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
 #include "kit/scroll/row_list.h"
+#include "qt_wait.h"
 #include "shell/app_start.h"
 #include "shell/home/home_screen.h"
 #include "shell/navigation/stack_screen.h"
@@ -107,13 +107,7 @@ bool AppDriver::shows(const std::string& text) {
 }
 
 bool AppDriver::waitFor(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return engine::qt::testing::waitUntil(condition, ms);
 }
 
 bool AppDriver::waitForScreen(const std::string& module, int ms) {

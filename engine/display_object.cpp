@@ -127,13 +127,14 @@ Point DisplayObject::contentToLocal(Point p) const {
         chain.push_back(o);
         o = o->parent_;
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const DisplayObject* o = *it;
-        const Point r = o->referenceOffset();
-        p.x = o->xScale_ != 0 ? (p.x - o->x_) / o->xScale_ + r.x : r.x;
-        p.y = o->yScale_ != 0 ? (p.y - o->y_) / o->yScale_ + r.y : r.y;
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->parentToLocal(p);
     return p;
+}
+
+Point DisplayObject::parentToLocal(Point p) const {
+    const Point r = referenceOffset();
+    return {xScale_ != 0 ? (p.x - x_) / xScale_ + r.x : r.x,
+            yScale_ != 0 ? (p.y - y_) / yScale_ + r.y : r.y};
 }
 
 Bounds DisplayObject::boundsInParent() const {

@@ -71,6 +71,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Point localToContent(Point p) const;
     Point contentToLocal(Point p) const;
     Point localToParent(Point p) const;
+    Point parentToLocal(Point p) const;
 
     // The parent owns its children, so an attached object's parent is alive; null when detached.
     Group* parent() const { return parent_; }

@@ -65,6 +65,11 @@ void Group::detach(const DisplayObject& child, bool release) {
     markChanged();
 }
 
+void Group::setClip(std::optional<Bounds> clip) {
+    clip_ = clip;
+    markChanged();
+}
+
 Bounds Group::localBounds() const {
     Bounds b;
     for (const auto& c : children_) b.add(c->boundsInParent());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/display_object.h"
@@ -30,6 +31,12 @@ class Group : public DisplayObject {
     }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
+    // Children are drawn and touched only inside this rectangle of the group's own frame, and
+    // so is the group itself; none by default. The extent (localBounds) ignores it.
+    void setClip(std::optional<Bounds> clip);
+    // A group whose visible rectangle follows its own movement computes it here.
+    virtual std::optional<Bounds> clip() const { return clip_; }
+
     Bounds localBounds() const override;
     void accept(DisplayVisitor& visitor) const override;
 
@@ -43,6 +50,7 @@ class Group : public DisplayObject {
     void detach(const DisplayObject& child, bool release);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     Point refOffset_;
+    std::optional<Bounds> clip_;
 };
 
 // Holds removed objects until the event that removed them has been handled.

@@ -17,6 +17,10 @@ void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Poin
                               std::vector<std::shared_ptr<DisplayObject>>& out) const {
     if (!object->isVisible() || object->alpha() <= 0 || !object->touchEnabled()) return;
     if (auto group = std::dynamic_pointer_cast<Group>(object)) {
+        // What a group clips away is not seen, so neither it nor anything inside takes a touch.
+        if (const auto clip = group->clip(); clip && !clip->contains(group->contentToLocal(p))) {
+            return;
+        }
         const auto& kids = group->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, p, out);
     }

@@ -21,8 +21,9 @@ struct TouchEvent {
 };
 
 // Delivers one finger's touches to the display tree. Front to back over shown objects with a
-// touch listener whose bounds hold the point; an unhandled event goes on to the objects beneath.
-// The object holding the touch's focus hears the later phases first, wherever the finger is.
+// touch listener whose bounds hold the point, outside no ancestor's clip; an unhandled event goes
+// on to the objects beneath. The object holding the touch's focus hears the later phases first,
+// wherever the finger is.
 class TouchDispatcher {
   public:
     void setRoot(const std::shared_ptr<Group>& root) { root_ = root; }

@@ -22,6 +22,17 @@ std::shared_ptr<engine::DisplayObject> KineticScroller::liveTarget() const {
     return target && !target->isRemoved() ? target : nullptr;
 }
 
+engine::Bounds KineticScroller::visibleBand() const {
+    auto target = setup_.target.lock();
+    if (!target) return {};
+    const auto m = engine_.platform().metrics();
+    const ScrollBand b = band();
+    // The band lies in the frame the object moves in, its parent's.
+    const engine::Point a = target->parentToLocal({m.screenX, b.top});
+    const engine::Point c = target->parentToLocal({m.screenX + m.screenWidth(), b.foot()});
+    return engine::Bounds::of(a.x, a.y, c.x, c.y);
+}
+
 void KineticScroller::press(double touchY) {
     cancelGlide();
     stopMomentum();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/frame_listeners.h"
+#include "engine/geometry.h"
 #include "engine/tweens.h"
 #include "kit/scroll/scroll_band.h"
 #include "kit/scroll/scroll_bar.h"
@@ -63,6 +64,9 @@ class KineticScroller : public std::enable_shared_from_this<KineticScroller> {
 
     const ScrollPhysics& physics() const { return physics_; }
     ScrollBand band() const { return setup_.band(); }
+    // The rectangle the object is seen in, in its own frame: the visible width, from the band's
+    // top to its foot. Empty while the object is gone.
+    engine::Bounds visibleBand() const;
 
   private:
     KineticScroller(engine::Engine& engine, Setup setup);

@@ -2,17 +2,17 @@
 
 namespace zv::kit {
 
-std::shared_ptr<ListItem> ListItem::make(std::size_t id, double screenWidth,
+std::shared_ptr<ListItem> ListItem::make(std::size_t id, double rowWidth,
                                          std::shared_ptr<engine::Image> defaultImage,
                                          std::shared_ptr<engine::Image> overImage,
                                          std::shared_ptr<engine::DisplayObject> content) {
     auto item = std::shared_ptr<ListItem>(new ListItem());
     item->id_ = id;
-    // Both backgrounds are centred on the screen's width with their tops at the row's top.
+    // Both backgrounds are centred on the row's width with their tops at the row's top.
     for (const auto& image : {defaultImage, overImage}) {
         if (!image) continue;
         image->setReferencePoint(engine::ReferencePoint::TopCenter);
-        image->setPosition(screenWidth / 2, 0);
+        image->setPosition(rowWidth / 2, 0);
         item->insert(image);
     }
     if (overImage) overImage->setVisible(false);

@@ -13,7 +13,7 @@ namespace zv::kit {
 class ListItem : public engine::Group {
   public:
     // `defaultImage` and `overImage` may be null (no image); `content` may be null.
-    static std::shared_ptr<ListItem> make(std::size_t id, double screenWidth,
+    static std::shared_ptr<ListItem> make(std::size_t id, double rowWidth,
                                           std::shared_ptr<engine::Image> defaultImage,
                                           std::shared_ptr<engine::Image> overImage,
                                           std::shared_ptr<engine::DisplayObject> content);

@@ -95,9 +95,11 @@ void RowList::addRow(std::size_t id, bool firstBuild, engine::Group& page) {
     const auto m = engine_.platform().metrics();
     const std::string background = backgroundFor(id, firstBuild);
     auto row = ListItem::make(
-        id, m.screenWidth(), background.empty() ? nullptr : engine::Image::make(background),
+        id, m.contentWidth, background.empty() ? nullptr : engine::Image::make(background),
         layout_.overImage.empty() ? nullptr : engine::Image::make(layout_.overImage),
         source_.content ? source_.content(id) : nullptr);
+    // A row keeps the design's width: from the list at the visible screen's left edge it starts
+    // that far in again, so that it is centred on the visible screen with its content inside it.
     row->setPosition(-m.screenX, nextRowY_);
     row->setTouchListener([weak = weak_from_this()](const engine::TouchEvent& event) {
         auto list = std::static_pointer_cast<RowList>(weak.lock());

@@ -95,6 +95,8 @@ class RowList : public engine::Group {
     std::optional<double> yVal() const { return yVal_; }
     // The height of the box around the rows and the backing, kept as rows are added.
     double contentHeight() const { return extent_.height(); }
+    // Rows show, and take touches, only inside the list's band.
+    std::optional<engine::Bounds> clip() const override { return scroller_->visibleBand(); }
 
   private:
     // The records seen through their index, so the scrolling code is the same for every kind.

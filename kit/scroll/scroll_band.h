@@ -16,8 +16,12 @@ struct ScrollBand {
     // The lower rest position tested after a release. It carries twice the screen origin where
     // the drag limit does not, so under letterboxing a release between the two stays put.
     double restLimit() const { return dragLimit() + 2 * screenY; }
+    // Where the band ends: the top of what covers the screen's foot. Callers count the lower
+    // margin from the content's foot (the screen origin's y plus the covering height), so the
+    // margin is taken from the visible screen's foot less the origin once more.
+    double foot() const { return screenHeight + 2 * screenY - bottom; }
     // The band tested after a release: content at least this tall rests at the lower limit.
-    double releaseBand() const { return screenHeight + 2 * screenY - (top + bottom); }
+    double releaseBand() const { return foot() - top; }
     // The band that sizes the scroll bar.
     double barBand() const { return screenHeight - top - bottom; }
 };

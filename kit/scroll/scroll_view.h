@@ -37,6 +37,8 @@ class ScrollView : public engine::Group {
     bool dragging() const { return dragging_; }
     const ScrollBar* scrollBar() const { return scroller_->bar(); }
     const KineticScroller& scroller() const { return *scroller_; }
+    // The content shows, and takes touches, only inside the view's band.
+    std::optional<engine::Bounds> clip() const override { return scroller_->visibleBand(); }
 
   private:
     ScrollView(engine::Engine& engine, ScrollViewOptions options);

@@ -34,6 +34,9 @@ std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOption
     auto bar = newButton(
         engine, {.defaultImage = options.navBarImage, .onRelease = options.navBarCallback});
     bar->setPosition(W / 2, 0);
+    // Stretched over the visible width: a wider screen shows no gap beside the bar, and the bar
+    // takes every touch on it.
+    if (bar->width() > 0) bar->setXScale(W / bar->width());
     group->insert(bar);
 
     const double titleY =

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kit/ui/touch_backing.h"
+
 namespace zv::kit {
 
 namespace {
@@ -53,6 +55,13 @@ void TabBar::build() {
         tab->setPosition(std::floor(w * (i - 1) + gap * i + w / 2), y);
         tab->id = static_cast<int>(i);
         tabs_.push_back(std::move(tab));
+    }
+    // The bar takes every touch across the visible width, the gaps beside its tabs included.
+    const engine::Bounds box = localBounds();
+    if (!box.empty()) {
+        auto backing = touchBacking(W, box.height());
+        backing->setPosition(0, box.yMin);
+        insert(0, std::move(backing));
     }
     // Placed from the screen's left edge, so the tabs span the visible width on wide screens.
     setPosition(metrics.screenX, std::floor(metrics.screenHeight() - height() - metrics.screenY));

@@ -30,7 +30,9 @@ std::optional<std::string> mapPageQuery(const shell::Record& record) {
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,
                            double tabBarHeight, double bottomBarHeight) {
     const double height = state.screenHeight - (navBarHeight + tabBarHeight) - bottomBarHeight;
-    return engine::Bounds::of(0, tabBarBottom, state.screenWidth, tabBarBottom + height);
+    // From the visible screen's left edge, where the views it covers start.
+    return engine::Bounds::of(state.screenX, tabBarBottom, state.screenX + state.screenWidth,
+                              tabBarBottom + height);
 }
 
 }  // namespace zv::screens

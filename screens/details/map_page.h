@@ -17,8 +17,8 @@ inline constexpr const char* kMapPage = "mapGeoLocated.html";
 // longitude, or holds "null" for one.
 std::optional<std::string> mapPageQuery(const shell::Record& record);
 
-// The content rectangle of the map page: from the content's left edge and the tab bar's bottom
-// edge, the visible width wide, down to the top edge of the bottom bar.
+// The content rectangle of the map page: over the views, from the visible screen's left edge and
+// the tab bar's bottom edge, the visible width wide, down to the top edge of the bottom bar.
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,
                            double tabBarHeight, double bottomBarHeight);
 

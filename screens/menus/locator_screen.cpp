@@ -15,7 +15,7 @@ std::shared_ptr<engine::DisplayObject> kindRow(const LocatorKind& kind) {
     auto row = engine::Group::make();
     auto thumbnail = engine::Image::make(std::string(kind.thumbnail));
     thumbnail->setReferencePoint(engine::ReferencePoint::CenterLeft);
-    // In row coordinates: the list itself already sits at the screen's left edge.
+    // In row coordinates: the row is the design's width, centred on the visible screen.
     thumbnail->setPosition(kThumbnailLeft, kRowMiddle);
     row->insert(thumbnail);
     addRowTexts(*row, {.title = kind.title,

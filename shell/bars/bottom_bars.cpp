@@ -78,8 +78,10 @@ std::shared_ptr<BottomBar> makeBottomBar(AppState& state, int number) {
     }
 
     const double bottom = state.screenY + state.screenHeight;
-    // The image's own 320 points from the screen's left edge, not stretched to a wider screen.
-    auto background = engine::Image::make("assets/tabBar/tabBarBackground.png", 320, kBarHeight);
+    // Stretched over the visible width, so that a wider screen shows no gap beside the bar and
+    // its background takes every touch across the screen.
+    auto background =
+        engine::Image::make("assets/tabBar/tabBarBackground.png", state.screenWidth, kBarHeight);
     background->setReferencePoint(engine::ReferencePoint::BottomLeft);
     background->setPosition(state.screenX, bottom);
     // The background takes every touch that lands on it: nothing beneath the bar reacts.

@@ -19,11 +19,12 @@ constexpr double kIconGap = 5;
 
 // A row's content: the icon, the title beside it and the subtitle under the title, or the title
 // alone on the icon's middle.
-std::shared_ptr<engine::DisplayObject> buildRow(double screenX, const HomeEntry& entry) {
+std::shared_ptr<engine::DisplayObject> buildRow(const HomeEntry& entry) {
     auto group = engine::Group::make();
     auto icon = engine::Image::make(entry.thumbnail);
     icon->setReferencePoint(engine::ReferencePoint::CenterLeft);
-    icon->setPosition(screenX + kIconLeft, kRowMiddle);
+    // In row coordinates: the row is the design's width, centred on the visible screen.
+    icon->setPosition(kIconLeft, kRowMiddle);
     group->insert(icon);
     const auto iconBox = icon->boundsInParent();
     const double left = iconBox.xMax + kIconGap;
@@ -93,7 +94,7 @@ void HomeScreen::SetupList() {
                         .bottom = state_.screenY + news_->stripHeight(),
                         .backgroundColor = engine::Color{255, 255, 255, 0},
                         .maxItems = 50,
-                        .callback = [x0](const HomeEntry& entry) { return buildRow(x0, entry); }});
+                        .callback = [](const HomeEntry& entry) { return buildRow(entry); }});
     list_->setX(x0);
     list_->addScrollBar();
     insert(list_);

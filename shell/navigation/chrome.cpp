@@ -2,6 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/paragraph.h"
+#include "engine/touch.h"
 #include "kit/ui/nav_bar.h"
 
 namespace zv::shell {
@@ -35,6 +36,8 @@ std::shared_ptr<engine::Group> CreateTitleBar(TitleBarOptions options) {
     auto strip = engine::Image::make(options.image, options.imageW, options.imageH);
     strip->setReferencePoint(engine::ReferencePoint::TopLeft);
     strip->setPosition(0, 0);
+    // Nothing beneath the strip reacts to a touch on it.
+    strip->setTouchListener([](const engine::TouchEvent&) { return true; });
     group->insert(strip);
     auto caption = engine::Paragraph::make(options.text, {.width = options.imageW,
                                                           .font = options.font,
@@ -49,8 +52,9 @@ std::shared_ptr<engine::Group> CreateTitleBar(TitleBarOptions options) {
 
 std::shared_ptr<engine::Group> titleStrip(const AppState& state, const std::string& caption,
                                           double top) {
-    const double contentWidth = state.screenWidth + 2 * state.screenX;
-    auto strip = CreateTitleBar({.imageW = contentWidth, .text = caption, .size = 14});
+    // The visible width rather than the design's 320, which leaves bands beside it on a wider
+    // screen; on the design's proportions the two are the same.
+    auto strip = CreateTitleBar({.imageW = state.screenWidth, .text = caption, .size = 14});
     strip->setReferencePoint(engine::ReferencePoint::TopCenter);
     strip->setPosition(state.screenX + state.screenWidth / 2, top);
     return strip;

@@ -37,8 +37,9 @@ struct TitleBarOptions {
 // text colour (white).
 std::shared_ptr<engine::Group> CreateTitleBar(TitleBarOptions options);
 
-// A title strip with the caption as the registry screens show it (system font, 14, the logical
-// content width), centred on the visible screen with its top edge at `top`.
+// A title strip with the caption as the registry screens show it (system font, 14, the
+// visible width), centred on the visible screen with its top edge at `top`. It takes every touch
+// on it.
 std::shared_ptr<engine::Group> titleStrip(const AppState& state, const std::string& caption,
                                           double top);
 

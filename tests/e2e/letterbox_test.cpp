@@ -114,7 +114,7 @@ TEST(LetterboxFrames, WindowOfNoSizeKeepsTheContentSize) {
     EXPECT_DOUBLE_EQ(box.metrics.screenY, 0);
 }
 
-TEST(QtPlatformWindow, MetricsFollowTheWindowAndTouchesArriveInContentPoints) {
+TEST(QtPlatformWindow, MetricsAreFixedAtStartAndTouchesArriveInContentPoints) {
     QtPlatform platform({.windowSize = QSize(900, 960)}, fonts());
     std::vector<Point> seen;
     auto target = Rectangle::make(320, 480, {0, 0, 0, 255});
@@ -137,14 +137,59 @@ TEST(QtPlatformWindow, MetricsFollowTheWindowAndTouchesArriveInContentPoints) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 40), QPointF(150, 40), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&platform.window(), &press);
-    ASSERT_EQ(seen.size(), 1u);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 40), QPointF(150, 40),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&platform.window(), &release);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_DOUBLE_EQ(seen[0].x, 10);
     EXPECT_DOUBLE_EQ(seen[0].y, 20);
 
-    platform.window().resize(640, 1200);
+    // A phone's screen keeps its size: a resized window letterboxes the screen it started with.
+    // The 450 x 480-point screen fits 1800 x 1200 at 2.5, centred: content x 0 lies at window
+    // x 337.5 + 65 * 2.5.
+    platform.window().resize(1800, 1200);
     ASSERT_TRUE(testing::waitUntil([&] { return platform.window().height() == 1200; }));
-    EXPECT_DOUBLE_EQ(platform.metrics().screenX, 0);
-    EXPECT_DOUBLE_EQ(platform.metrics().screenY, -60);
+    EXPECT_DOUBLE_EQ(platform.metrics().screenX, -65);
+    EXPECT_DOUBLE_EQ(platform.metrics().screenY, 0);
+    EXPECT_DOUBLE_EQ(platform.metrics().contentScale, 2);
+    const Letterbox box = platform.window().letterbox();
+    EXPECT_DOUBLE_EQ(box.scale, 2.5);
+    EXPECT_EQ(box.visible, QRectF(337.5, 0, 1125, 1200));
+    QMouseEvent later(QEvent::MouseButtonPress, QPointF(525, 50), QPointF(525, 50), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&platform.window(), &later);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_DOUBLE_EQ(seen[2].x, 10);
+    EXPECT_DOUBLE_EQ(seen[2].y, 20);
+}
+
+TEST(LetterboxFrames, AResizedWindowShowsTheFixedScreenAndBlackBandsOnly) {
+    // Started 900 x 960 (screen -65 ... 385 wide), now 600 x 960: scaled to 4/3, bands above and
+    // below. A stage wider than the screen is cut at the screen's edges.
+    const ContentMetrics fixed = Letterbox::metricsFor(QSizeF(900, 960));
+    const Letterbox box = Letterbox::fit(QSizeF(600, 960), fixed);
+    EXPECT_DOUBLE_EQ(box.scale, 600.0 / 450);
+    EXPECT_DOUBLE_EQ(box.visible.top(), 160);
+    EXPECT_DOUBLE_EQ(box.visible.height(), 640);
+    const QPointF left = box.toContent(QPointF(0, 480));
+    EXPECT_DOUBLE_EQ(left.x(), -65);
+
+    auto stage = Group::make();
+    auto wide = Rectangle::make(1000, 1000, {255, 0, 0, 255});
+    wide->setPosition(160, 240);
+    stage->insert(wide);
+    QImage frame(600, 960, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    {
+        QPainter painter(&frame);
+        ContentRenderer(*fonts()).render(painter, frame.size(), box, *stage);
+    }
+    for (int x : {1, 300, 598}) {
+        EXPECT_TRUE(isBlack(frame.pixel(x, 158))) << x;
+        EXPECT_TRUE(isRed(frame.pixel(x, 162))) << x;
+        EXPECT_TRUE(isRed(frame.pixel(x, 797))) << x;
+        EXPECT_TRUE(isBlack(frame.pixel(x, 802))) << x;
+    }
 }
 
 }  // namespace

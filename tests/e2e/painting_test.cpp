@@ -78,6 +78,35 @@ TEST_F(Painting, HiddenAndTransparentObjectsAreNotDrawn) {
     EXPECT_EQ(qRed(f.pixel(500, 100)), 0);
 }
 
+TEST_F(Painting, GroupsClipTheirChildrenInTheirOwnFrameAndInsideEachOther) {
+    // The outer group moves its clip with it: content x 60 to 160, y 40 to 140.
+    auto outer = Group::make();
+    outer->setPosition(50, 30);
+    outer->setClip(Bounds::of(10, 10, 110, 110));
+    // The inner one cuts the lower part away: content y above 100 only.
+    auto inner = Group::make();
+    inner->setClip(Bounds::of(-100, -100, 300, 70));
+    auto r = Rectangle::make(300, 300, {255, 255, 255, 255});
+    r->setPosition(100, 100);
+    inner->insert(r);
+    outer->insert(inner);
+    stage_->insert(outer);
+    // A leaf drawn after the clipped group is not clipped.
+    auto after = white(10, 10);
+    after->setPosition(15, 15);
+    const QImage f = render();
+    struct Probe {
+        double x, y;
+        int red;
+    };
+    for (const Probe probe :
+         {Probe{61, 41, 255}, Probe{159, 99, 255}, Probe{59, 41, 0}, Probe{161, 60, 0},
+          Probe{100, 39, 0}, Probe{100, 101, 0}, Probe{15, 15, 255}}) {
+        EXPECT_EQ(qRed(f.pixel(int(2 * probe.x), int(2 * probe.y))), probe.red)
+            << probe.x << ", " << probe.y;
+    }
+}
+
 TEST_F(Painting, ScaleHappensAboutTheReferencePoint) {
     // 100 wide about its centre at x 160, scaled by 0.5: content x 135 to 185.
     auto centred = white(100, 20);

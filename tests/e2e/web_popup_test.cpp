@@ -59,9 +59,8 @@ TEST_F(WebPageAddress, ThePageLoadsItselfItsOwnFilesAndTheTilesAlone) {
     auto file = [&](const char* path) { return QUrl::fromLocalFile(dir_.filePath(path)); };
     for (const QUrl& url :
          {file("root/assets/mapGeoLocated.html"), file("root/assets/map/inner.html"),
-          QUrl("https://tile.openstreetmap.org/15/1/2.png"), QUrl("data:image/png;base64,AAAA"),
-          QUrl("about:blank")}) {
-        EXPECT_TRUE(mayLoad(policy, url)) << url.toString().toStdString();
+          QUrl("https://tile.openstreetmap.org/15/1/2.png"), QUrl("about:blank")}) {
+        EXPECT_TRUE(mayLoad(policy, url, ResourceKind::Other)) << url.toString().toStdString();
     }
     for (const QUrl& url :
          {file("secret.html"), file("root/assets/link.html"),
@@ -71,8 +70,14 @@ TEST_F(WebPageAddress, ThePageLoadsItselfItsOwnFilesAndTheTilesAlone) {
           QUrl("https://u@tile.openstreetmap.org/1.png"),
           QUrl("https://a.tile.openstreetmap.org.evil/1"), QUrl("ftp://tile.openstreetmap.org/1"),
           QUrl("qrc:/x"), QUrl("file:///etc/passwd")}) {
-        EXPECT_FALSE(mayLoad(policy, url)) << url.toString().toStdString();
+        for (auto kind : {ResourceKind::Image, ResourceKind::Style, ResourceKind::Other})
+            EXPECT_FALSE(mayLoad(policy, url, kind)) << url.toString().toStdString();
     }
+    // A data: address serves an image or a style, never a script or a frame.
+    const QUrl data("data:text/plain;base64,AAAA");
+    EXPECT_TRUE(mayLoad(policy, data, ResourceKind::Image));
+    EXPECT_TRUE(mayLoad(policy, data, ResourceKind::Style));
+    EXPECT_FALSE(mayLoad(policy, data, ResourceKind::Other));
     // The popup shows the page alone; a link leaves it for the browser only over HTTPS.
     EXPECT_TRUE(mayShowInPopup(policy, file("root/assets/mapGeoLocated.html")));
     EXPECT_TRUE(mayShowInPopup(policy, QUrl("about:blank")));

@@ -5,14 +5,18 @@
 
 namespace zv::engine::qt {
 
-void ContentRenderer::render(QPainter& painter, QSize size, double devicePixelRatio,
+void ContentRenderer::render(QPainter& painter, QSize size, const Letterbox& box,
                              const DisplayObject& stage, QRectF dirty) {
-    const Letterbox box = Letterbox::fit(QSizeF(size), devicePixelRatio);
     const QRectF all(QPointF(0, 0), QSizeF(size));
-    const QRectF clip = dirty.isEmpty() ? all : dirty.intersected(all);
-    painter.fillRect(clip, Qt::black);
+    const QRectF area = dirty.isEmpty() ? all : dirty.intersected(all);
+    painter.fillRect(area, Qt::black);
+    const QRectF clip = area.intersected(box.visible);
+    if (clip.isEmpty()) return;
+    painter.save();
+    painter.setClipRect(clip);
     DisplayPainter(painter, fonts_, pixmaps_, box.contentToWindow(), box.metrics.contentScale, clip)
         .paint(stage);
+    painter.restore();
 }
 
 }  // namespace zv::engine::qt

@@ -11,16 +11,18 @@
 
 namespace zv::engine::qt {
 
-ContentView::ContentView(const QtFontEngine& fonts) : renderer_(fonts) {
+ContentView::ContentView(const QtFontEngine& fonts, QSize size) : renderer_(fonts) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     // Every pixel is painted each time: nothing beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 240);
+    resize(size);
+    metrics_ = Letterbox::metricsFor(QSizeF(this->size()), devicePixelRatioF());
 }
 
 Letterbox ContentView::letterbox() const {
-    return Letterbox::fit(QSizeF(size()), devicePixelRatioF());
+    return Letterbox::fit(QSizeF(size()), metrics_);
 }
 
 void ContentView::updateIfChanged() {
@@ -32,7 +34,7 @@ void ContentView::paintEvent(QPaintEvent* event) {
     paintedVersion_ = DisplayObject::sceneVersion();
     dirty_ = false;
     if (auto stage = stage_.lock()) {
-        renderer_.render(painter, size(), devicePixelRatioF(), *stage, QRectF(event->rect()));
+        renderer_.render(painter, size(), letterbox(), *stage, QRectF(event->rect()));
     } else {
         painter.fillRect(rect(), Qt::black);
     }

@@ -27,15 +27,18 @@ class ContentView : public QWidget {
         std::function<void()> resized;
     };
 
-    explicit ContentView(const QtFontEngine& fonts);
+    // The window starts at `size`, and the screen metrics are fixed from that shape for the run.
+    ContentView(const QtFontEngine& fonts, QSize size);
 
     void setStage(std::weak_ptr<Group> stage) { stage_ = std::move(stage); }
     void setInput(Input input) { input_ = std::move(input); }
     // Called once, right after the first frame reached the window.
     void setFirstPaintListener(std::function<void()> fn) { firstPaint_ = std::move(fn); }
 
-    // From the window's current size: right also before the window is first shown, when the
-    // start-up already places the screens with the metrics.
+    // The metrics of the run: right also before the window is first shown, when the start-up
+    // already places the screens with them.
+    const ContentMetrics& metrics() const { return metrics_; }
+    // Where the fixed screen sits in the window's current size.
     Letterbox letterbox() const;
     // Repaints when the display tree changed since the last paint, or the window was resized.
     void updateIfChanged();
@@ -53,6 +56,7 @@ class ContentView : public QWidget {
   private:
     void sendTouch(TouchPhase phase, QPointF windowPoint);
     ContentRenderer renderer_;
+    ContentMetrics metrics_;
     std::weak_ptr<Group> stage_;
     Input input_;
     std::function<void()> firstPaint_;

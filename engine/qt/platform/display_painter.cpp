@@ -79,7 +79,27 @@ bool DisplayPainter::outside(const DisplayObject& leaf) const {
 }
 
 void DisplayPainter::visit(const Group& group) {
-    for (const auto& child : group.children()) draw(*child);
+    const auto clip = group.clip();
+    if (!clip) {
+        for (const auto& child : group.children()) draw(*child);
+        return;
+    }
+    if (clip->empty()) return;
+    // On whole device pixels, so the raster engine keeps a rectangle clip and its plain fills.
+    const QRectF mapped =
+        transform_.mapRect(QRectF(clip->xMin, clip->yMin, clip->width(), clip->height()));
+    const QRect pixels(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                       QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    const QRectF outer = clip_;
+    clip_ = clip_.intersected(QRectF(pixels));
+    if (!clip_.isEmpty()) {
+        painter_.save();
+        painter_.setTransform(QTransform());
+        painter_.setClipRect(pixels, Qt::IntersectClip);
+        for (const auto& child : group.children()) draw(*child);
+        painter_.restore();
+    }
+    clip_ = outer;
 }
 
 void DisplayPainter::visit(const Rectangle& rect) {

@@ -16,8 +16,9 @@ class PixmapCache;
 class QtFontEngine;
 
 // Paints a display tree with QPainter: each object under its parents' transforms (position, scale
-// about the reference point) and with its alpha multiplied by theirs. Leaves outside the painter's
-// clip are skipped, so a long list costs what its visible rows cost.
+// about the reference point) and with its alpha multiplied by theirs, inside every clip of its
+// groups. Leaves outside the painter's clip are skipped, so a long list costs what its visible rows
+// cost.
 class DisplayPainter : public DisplayVisitor {
   public:
     // `contentToDevice` maps content coordinates onto the painter's device; `contentScale` picks

@@ -4,19 +4,41 @@
 
 namespace zv::engine::qt {
 
-Letterbox Letterbox::fit(QSizeF window, double devicePixelRatio) {
+namespace {
+// A window of no size yet (before it is shown) keeps the 1:1 layout rather than dividing by 0.
+QSizeF shown(QSizeF window, QSizeF fallback) {
+    return window.width() <= 0 || window.height() <= 0 ? fallback : window;
+}
+}  // namespace
+
+ContentMetrics Letterbox::metricsFor(QSizeF window, double devicePixelRatio) {
+    ContentMetrics m;
+    const double cw = m.contentWidth;
+    const double ch = m.contentHeight;
+    window = shown(window, QSizeF(cw, ch));
+    const double scale = std::min(window.width() / cw, window.height() / ch);
+    m.screenX = -(window.width() / scale - cw) / 2;
+    m.screenY = -(window.height() / scale - ch) / 2;
+    m.contentScale = scale * devicePixelRatio;
+    return m;
+}
+
+Letterbox Letterbox::fit(QSizeF window, const ContentMetrics& metrics) {
     Letterbox box;
-    const double cw = box.metrics.contentWidth;
-    const double ch = box.metrics.contentHeight;
-    // A window of no size yet (before it is shown) keeps the 1:1 layout rather than dividing by 0.
-    if (window.width() <= 0 || window.height() <= 0) window = QSizeF(cw, ch);
-    box.scale = std::min(window.width() / cw, window.height() / ch);
-    box.origin =
-        QPointF((window.width() - cw * box.scale) / 2, (window.height() - ch * box.scale) / 2);
-    box.metrics.screenX = -(window.width() / box.scale - cw) / 2;
-    box.metrics.screenY = -(window.height() / box.scale - ch) / 2;
-    box.metrics.contentScale = box.scale * devicePixelRatio;
+    box.metrics = metrics;
+    const double sw = metrics.screenWidth();
+    const double sh = metrics.screenHeight();
+    window = shown(window, QSizeF(sw, sh));
+    box.scale = std::min(window.width() / sw, window.height() / sh);
+    const QPointF corner((window.width() - sw * box.scale) / 2,
+                         (window.height() - sh * box.scale) / 2);
+    box.visible = QRectF(corner, QSizeF(sw * box.scale, sh * box.scale));
+    box.origin = corner - QPointF(metrics.screenX * box.scale, metrics.screenY * box.scale);
     return box;
+}
+
+Letterbox Letterbox::fit(QSizeF window, double devicePixelRatio) {
+    return fit(window, metricsFor(window, devicePixelRatio));
 }
 
 QTransform Letterbox::contentToWindow() const {

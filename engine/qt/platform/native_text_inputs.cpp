@@ -34,7 +34,7 @@ QString widgetText(const QWidget& w) {
 }
 }  // namespace
 
-NativeTextInputs::NativeTextInputs(QWidget& window, const QtFontEngine& fonts, Deliver deliver)
+NativeTextInputs::NativeTextInputs(ContentView& window, const QtFontEngine& fonts, Deliver deliver)
     : window_(&window), fonts_(fonts), deliver_(std::move(deliver)) {}
 
 NativeTextInputs::~NativeTextInputs() = default;
@@ -76,7 +76,7 @@ void NativeTextInputs::attach(const std::shared_ptr<TextInput>& input) {
     widget->installEventFilter(new FocusWatcher(widget.get(), report));
     widget->hide();
     entries_.push_back({weak, std::move(widget)});
-    place(entries_.back(), Letterbox::fit(QSizeF(window_->size()), window_->devicePixelRatioF()));
+    place(entries_.back(), window_->letterbox());
 }
 
 void NativeTextInputs::setKeyboardFocus(const std::shared_ptr<TextInput>& input) {

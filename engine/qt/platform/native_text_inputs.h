@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/qt/platform/content_view.h"
 #include "engine/qt/platform/deliver.h"
 #include "engine/qt/platform/letterbox.h"
 #include "engine/services.h"
@@ -23,7 +24,7 @@ class QtFontEngine;
 // (submitted) and the loss of focus (editing ended) come back to the object as engine events.
 class NativeTextInputs : public NativeWidgets {
   public:
-    NativeTextInputs(QWidget& window, const QtFontEngine& fonts, Deliver deliver);
+    NativeTextInputs(ContentView& window, const QtFontEngine& fonts, Deliver deliver);
     ~NativeTextInputs() override;
 
     void attach(const std::shared_ptr<TextInput>& input) override;
@@ -39,7 +40,7 @@ class NativeTextInputs : public NativeWidgets {
         std::unique_ptr<QWidget> widget;
     };
     void place(Entry& entry, const Letterbox& box);
-    QPointer<QWidget> window_;
+    QPointer<ContentView> window_;
     const QtFontEngine& fonts_;
     Deliver deliver_;
     std::vector<Entry> entries_;

@@ -12,7 +12,8 @@ namespace zv::engine::qt {
 QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> fonts)
     : options_(std::move(options)),
       fonts_(std::move(fonts)),
-      view_(std::make_unique<ContentView>(*fonts_)),
+      view_(std::make_unique<ContentView>(
+          *fonts_, options_.windowSize.isEmpty() ? defaultWindowSize() : options_.windowSize)),
       alerts_(*view_, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
       spinner_(std::make_unique<ActivitySpinner>(*view_, [this] { schedule(); })),
       http_(options_.http, [this](std::function<void()> fn) { deliver(std::move(fn)); }),
@@ -21,7 +22,6 @@ QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> 
       textInputs_(*view_, *fonts_, [this](std::function<void()> fn) { deliver(std::move(fn)); }) {
     clock_.start();
     view_->setWindowTitle("Zelbor Vorivi");
-    view_->resize(options_.windowSize.isEmpty() ? defaultWindowSize() : options_.windowSize);
     engine_ = std::make_unique<Engine>(*this);
     view_->setStage(engine_->stage());
     view_->setInput({

@@ -61,7 +61,8 @@ class QtPlatform : public Platform {
     MailComposer& mail() override { return mail_; }
     NativeWidgets& widgets() override { return textInputs_; }
     std::string platformName() const override { return options_.platformName; }
-    ContentMetrics metrics() const override { return view_->letterbox().metrics; }
+    // Fixed from the window's first size: a resized window letterboxes the same screen.
+    ContentMetrics metrics() const override { return view_->metrics(); }
 
     QtHttp& httpClient() { return http_; }
     QtWebPopup& webPopupView() { return popup_; }

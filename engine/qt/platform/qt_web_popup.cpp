@@ -59,7 +59,7 @@ MakeWebView webViewFactory() {
 }
 }  // namespace
 
-QtWebPopup::QtWebPopup(QWidget& window) : window_(&window) {}
+QtWebPopup::QtWebPopup(ContentView& window) : window_(&window) {}
 
 QtWebPopup::~QtWebPopup() = default;
 
@@ -86,7 +86,7 @@ void QtWebPopup::show(const std::string& page, const std::string& query, Bounds 
     view_->setProperty("httpsHost", QString(kTileHost));
     // Loaded anew each time: nothing of an earlier opening survives.
     view_->setProperty("url", address_);
-    sync(Letterbox::fit(QSizeF(window_->size()), window_->devicePixelRatioF()));
+    sync(window_->letterbox());
     view_->show();
     view_->raise();
 }

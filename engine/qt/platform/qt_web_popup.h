@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/qt/platform/content_view.h"
 #include "engine/qt/platform/letterbox.h"
 #include "engine/services.h"
 
@@ -16,7 +17,7 @@ namespace zv::engine::qt {
 // only, so the app pays nothing for it until a map opens.
 class QtWebPopup : public WebPopup {
   public:
-    explicit QtWebPopup(QWidget& window);
+    explicit QtWebPopup(ContentView& window);
     ~QtWebPopup() override;
 
     void show(const std::string& page, const std::string& query, Bounds contentRect) override;
@@ -29,7 +30,7 @@ class QtWebPopup : public WebPopup {
     QUrl address() const { return address_; }
 
   private:
-    QPointer<QWidget> window_;
+    QPointer<ContentView> window_;
     std::unique_ptr<QWidget> view_;  // a QWebEngineView from the web view module
     Bounds rect_;
     QUrl address_;

@@ -19,12 +19,13 @@ bool isBlank(const QUrl& url) {
 
 }  // namespace
 
-bool mayLoad(const WebPagePolicy& policy, const QUrl& url) {
+bool mayLoad(const WebPagePolicy& policy, const QUrl& url, ResourceKind kind) {
     if (url.scheme() == "https") {
         return !policy.httpsHost.isEmpty() && url.host() == policy.httpsHost &&
                (url.port() == -1 || url.port() == 443) && url.userInfo().isEmpty();
     }
-    if (url.scheme() == "data" || isBlank(url)) return true;
+    if (url.scheme() == "data") return kind == ResourceKind::Image || kind == ResourceKind::Style;
+    if (isBlank(url)) return true;
     const QString file = canonicalFile(url);
     if (file.isEmpty() || policy.pageFile.isEmpty()) return false;
     return file == policy.pageFile ||

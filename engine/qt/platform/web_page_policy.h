@@ -14,8 +14,12 @@ struct WebPagePolicy {
     QString httpsHost;  // the one host it may fetch from, over HTTPS on the default port
 };
 
-// Whether the page may load the resource at `url`.
-bool mayLoad(const WebPagePolicy& policy, const QUrl& url);
+// What the page loads a resource as.
+enum class ResourceKind { Image, Style, Other };
+
+// Whether the page may load the resource at `url` as `kind`. A data: address holds only images
+// and styles: a script from one would be code that no file of the page's carries.
+bool mayLoad(const WebPagePolicy& policy, const QUrl& url, ResourceKind kind);
 // Whether the popup's own frame may go to `url`: only the page itself (or the blank page the
 // popup shows when it closes). Any other address leaves the popup.
 bool mayShowInPopup(const WebPagePolicy& policy, const QUrl& url);

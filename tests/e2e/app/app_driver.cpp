@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,13 +10,15 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "app/app_start.h"
 #include "engine/display_visitor.h"
 #include "engine/font_engine.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/resources.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
-#include "app/app_start.h"
+#include "kit/scroll/row_list.h"
+#include "qt_wait.h"
 #include "shell/home/home_screen.h"
 #include "shell/navigation/stack_screen.h"
 
@@ -106,13 +107,7 @@ bool AppDriver::shows(const std::string& text) {
 }
 
 bool AppDriver::waitFor(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return engine::qt::testing::waitUntil(condition, ms);
 }
 
 bool AppDriver::waitForScreen(const std::string& module, int ms) {
@@ -173,24 +168,27 @@ void AppDriver::drag(engine::Point from, engine::Point to) {
     QCoreApplication::processEvents();
 }
 
-bool AppDriver::tapFirstRow() {
-    auto* screen = dynamic_cast<shell::StackScreen*>(engine().scenes().current().get());
-    if (!screen) return false;
-    const auto& rows = state_->dataTable(screen->tag());
-    if (rows.empty()) return false;
-    // A professional's row begins with the surname, every other row with the name.
-    std::string name(rows.front().field("apellido").textView());
-    if (name.empty()) name = rows.front().field("nombre").textView();
-    // The row shows the name title-cased and maybe cut: its first letters, in any case, are it.
-    const auto fold = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string prefix = fold(name.substr(0, 6));
-    for (const auto& t : shownTexts()) {
-        if (fold(t.substr(0, prefix.size())) == prefix) return tapText(t);
+namespace {
+std::shared_ptr<kit::RowList> findRowList(const std::shared_ptr<engine::DisplayObject>& object) {
+    if (!object->isVisible()) return nullptr;
+    if (auto list = std::dynamic_pointer_cast<kit::RowList>(object)) return list;
+    auto group = std::dynamic_pointer_cast<engine::Group>(object);
+    if (!group) return nullptr;
+    for (const auto& child : group->children()) {
+        if (auto list = findRowList(child)) return list;
     }
-    return false;
+    return nullptr;
+}
+}  // namespace
+
+bool AppDriver::tapRow(std::size_t n) {
+    auto screen = engine().scenes().current();
+    auto list = screen ? findRowList(screen) : nullptr;
+    if (!list || list->rowCount() < n || n == 0) return false;
+    // The middle of the row as it stands, which must be in sight to take the tap.
+    const auto b = list->row(n - 1)->contentBounds();
+    tapAt({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
+    return true;
 }
 
 namespace {

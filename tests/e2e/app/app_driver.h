@@ -64,8 +64,8 @@ class AppDriver {
     void release(engine::Point contentPoint);
     // A slow drag, a frame a step, resting at its end before the finger lifts.
     void drag(engine::Point from, engine::Point to);
-    // Taps the first row of the result list on show (its registry's first found record).
-    bool tapFirstRow();
+    // Taps the middle of row n (from 1) of the row list on show, where it stands.
+    bool tapRow(std::size_t n);
     // Turns the open picker wheel until it shows the label in its middle.
     bool turnPickerTo(const std::string& label);
     void pressBackKey();

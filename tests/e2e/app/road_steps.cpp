@@ -7,7 +7,7 @@ namespace zv::e2e {
 std::string describe(const Step& s) {
     static const char* names[] = {"home",  "tap",       "tapStart", "type", "screen",
                                   "shows", "showsPart", "sent",     "back", "popup",
-                                  "alert", "firstRow",  "pick",     "map",  "shot"};
+                                  "alert", "row",       "pick",     "map",  "shot"};
     return std::string(names[static_cast<int>(s.kind)]) + "(" + s.text + ")";
 }
 
@@ -80,8 +80,8 @@ bool walk(AppDriver& app, const Step& s) {
             return app.waitForText(s.text) && app.tapText(s.text) && settled(app) &&
                    app.waitFor([&] { return app.platform().webPopupView().isOpen(); });
 #endif
-        case K::FirstRow:
-            return app.waitFor([&] { return app.tapFirstRow(); }) && settled(app);
+        case K::Row:
+            return app.waitFor([&] { return app.tapRow(std::stoul(s.text)); }) && settled(app);
         case K::Pick:
             if (!app.waitForText("Seleccionar") || !settled(app) || !app.turnPickerTo(s.text))
                 return false;

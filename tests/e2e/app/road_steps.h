@@ -21,7 +21,7 @@ struct Step {
         Back,       // the back key
         Popup,      // the map page is open
         Alert,      // an alert with this message is open (and is closed)
-        FirstRow,   // taps the first row of the list on show
+        Row,        // taps the row with this number (from 1) of the list on show
         Pick,       // turns the open picker sheet to this label and releases "Seleccionar"
         Map,        // taps the map tab with this label and the map page opens
         Shot,       // saves the window as this name in $ZV_SCREENSHOT_DIR, when it is set
@@ -63,8 +63,11 @@ inline Step popup() {
 inline Step alert(std::string t) {
     return {Step::Kind::Alert, std::move(t)};
 }
+inline Step row(std::size_t n) {
+    return {Step::Kind::Row, std::to_string(n)};
+}
 inline Step firstRow() {
-    return {Step::Kind::FirstRow, {}};
+    return row(1);
 }
 inline Step pick(std::string t) {
     return {Step::Kind::Pick, std::move(t)};

@@ -59,22 +59,14 @@ std::vector<Road> establishmentRoads() {
         };
         const std::string list = "listView" + e.reg + "Scene", detail = "detail" + e.reg + "Scene";
         std::vector<Step> search{
-            home(e.home),
-            screen(menuOf(e.reg)),
-            picture("menu"),
-            tap("Buscar Establecimiento"),
-            screen("buscar" + e.reg + "Scene"),
-            type("hospital"),
-            picture("search"),
-            tap("Buscar"),
+            home(e.home), screen(menuOf(e.reg)), picture("menu"), tap("Buscar Establecimiento"),
+            screen("buscar" + e.reg + "Scene"), type("hospital"), picture("search"), tap("Buscar"),
             sent("GET /zelbor/services/rest/establecimiento/buscar?nombre=hospital" + e.suffix +
                  " "),
-            screen(list),
-            picture("list"),
-            firstRow(),
-            sent("/establecimiento/camas/"),
-            screen(detail),
-            picture("detail")};
+            screen(list), picture("list"),
+            // The second: TIRVA's first hospital is one of those the sample data leave without a
+            // map position, and the road ends on the map.
+            row(2), sent("/establecimiento/camas/"), screen(detail), picture("detail")};
         for (auto& s : detailTabs("Camas", picture("map"))) search.push_back(s);
         for (auto s : {back(), screen(list), back(), screen("buscar" + e.reg + "Scene")})
             search.push_back(s);

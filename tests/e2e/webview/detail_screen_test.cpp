@@ -19,6 +19,7 @@
 #include "support/http_get.h"
 #include "support/registry_process.h"
 #include "support/sample_data.h"
+#include "webview/page_text.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -88,14 +89,9 @@ TEST(DetailScreenOnQt, GeneralViewAndItsMapTab) {
             .toAlignedRect();
     EXPECT_EQ(view->geometry(), expected);
     const QString title = QString::fromStdString(record.field("nombre").text());
-    // The page answers later, maybe after this test: its answers go to storage they share.
-    auto text = std::make_shared<QString>();
-    EXPECT_TRUE(testing::waitUntil(
-        [&] {
-            view->page()->toPlainText([text](const QString& t) { *text = t; });
-            return text->contains(title);
-        },
-        30000));
+    EXPECT_TRUE(testing::waitForPageText(*view->page(), [&](const QString& text) {
+                    return text.contains(title);
+                }).contains(title));
     saveWindow(platform.window(), "map.png");
 
     // Home: the page closes with the screen.

@@ -11,10 +11,10 @@
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
 #include "kit/xml/xml_parser.h"
-#include "qt_wait.h"
 #include "support/http_get.h"
 #include "support/registry_process.h"
 #include "support/sample_data.h"
+#include "webview/page_text.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -54,18 +54,18 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     QWebEngineView* view = webViewOf(platform.window());
     ASSERT_NE(view, nullptr);
 
-    // The page answers later, maybe after this test: its answers go to storage they share.
-    auto latest = std::make_shared<QString>();
-    const bool shown = testing::waitUntil(
-        [&] {
-            view->page()->toPlainText([latest](const QString& t) { *latest = t; });
-            return latest->contains(title);
-        },
-        30000);
-    const QString text = *latest;
+    const QString text = testing::waitForPageText(
+        *view->page(), [&](const QString& t) { return t.contains(title); });
+    const bool shown = text.contains(title);
     EXPECT_TRUE(shown) << "page text: " << text.toStdString() << "\ntitle: " << title.toStdString();
     // The query.s encoding never reaches the reader.
     EXPECT_FALSE(text.contains("%20"));
+    // No background of its own where no tile is drawn (always, offline): the app shows through.
+    EXPECT_EQ(testing::evaluate(*view->page(),
+                                "getComputedStyle(document.querySelector("
+                                "'.leaflet-container')).backgroundColor")
+                  .toString(),
+              "rgba(0, 0, 0, 0)");
     platform.webPopup().close();
 }
 

@@ -34,6 +34,7 @@ struct ShownRow {
 
 class DetailFixture : public AppFixture {
   protected:
+    using AppFixture::AppFixture;
     // Opens the registry's detail screen on the record, above the screen that opens it.
     DetailScreen& openDetail(shell::RegistryTag tag, const shell::Record& record) {
         state->detailTable(tag) = record;

@@ -59,8 +59,10 @@ TEST(MapPageQuery, ZoomAndTitleDefaultsAndTheMissingPositions) {
     }
 }
 
+// A screen wider than the content area: the views start at screenX, left of the content's edge.
 class MapTab : public DetailFixture {
   protected:
+    MapTab() : DetailFixture({.metrics = {.screenX = -40}}) {}
     void tapBottomTab(int bar, int position) {
         const auto b = state->bar(bar).list.at(position - 1)->contentBounds();
         p.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
@@ -83,7 +85,8 @@ TEST_F(MapTab, OpensThePageOverTheViewAreaDownToTheBottomBar) {
         EXPECT_EQ(p.popup->page, "mapGeoLocated.html");
         EXPECT_EQ(p.popup->query, mapPageQuery(recordOf(c.xml)));
         const auto rect = p.popup->rect;
-        EXPECT_EQ(rect.xMin, 0);
+        // Over the views, which start at the visible screen's left edge.
+        EXPECT_EQ(rect.xMin, state->screenX);
         EXPECT_EQ(rect.width(), state->screenWidth);
         EXPECT_NEAR(rect.yMin, screen.tabBar()->contentBounds().yMax, 1e-9);
         EXPECT_NEAR(rect.yMax, state->bar(c.bar).contentBounds().yMin, 1e-9) << c.bar;

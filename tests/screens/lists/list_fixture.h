@@ -57,6 +57,7 @@ inline shell::RecordList establishments(std::size_t count) {
 // stack a user walks to it: the registry's first screen, then the list.
 class ListFixture : public AppFixture {
   protected:
+    using AppFixture::AppFixture;
     void openList(shell::RegistryTag tag, shell::RecordList data, shell::RecordList report = {}) {
         state->dataTable(tag) = std::move(data);
         state->reportTable(tag) = std::move(report);

@@ -98,7 +98,8 @@ TEST_F(ResultListPaging, BackFromTheDetailRebuildsTheFirstFiftyRowsFromTheTop) {
     openList(RegistryTag::Moldek, many);
     pullPastLowerEnd();
     EXPECT_EQ(rows().rowCount(), 55u);
-    tapRow(2);
+    // The list rests at its lower end: the last row is in sight.
+    tapRow(55);
     settle();
     EXPECT_EQ(top(RegistryTag::Moldek), "detailMoldekScene");
     EXPECT_TRUE(current()->GoBack());

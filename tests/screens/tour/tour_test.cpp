@@ -161,7 +161,7 @@ class Tour : public TourFixture {
                 tapEveryDetailTab();
                 backKey(shell::firstScreen(tag));
                 tap("Provincia");
-                tap("Salta");
+                tap("Catamarca");
                 p.respondLast(kFullMinistry);
                 arrive();
                 expectOn(module(ScreenKind::Detail, tag));

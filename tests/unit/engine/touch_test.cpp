@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/group.h"
 #include "engine/shapes.h"
 #include "engine/testing/headless_platform.h"
 
@@ -92,3 +93,71 @@ TEST_F(TouchTest, ObjectRemovedFromItsOwnHandler) {
 }
 
 }  // namespace
+
+// A group's clip, in its own frame, bounds what under it takes a touch, the group itself
+// included, and every clip above it counts.
+TEST_F(TouchTest, ClippedAwayPartsTakeNoTouch) {
+    auto outer = Group::make();
+    outer->setPosition(50, 0);
+    outer->setClip(Bounds::of(0, 0, 200, 200));  // content x 50 to 250
+    auto inner = Group::make();
+    inner->setXScale(2);
+    inner->setClip(Bounds::of(0, 0, 60, 300));  // content x 50 to 170
+    inner->setTouchListener([this](const TouchEvent&) {
+        log.push_back("inner");
+        return false;
+    });
+    auto r = Rectangle::make(400, 400);
+    r->setReferencePoint(ReferencePoint::TopLeft);
+    r->setTouchListener([this](const TouchEvent&) {
+        log.push_back("rect");
+        return false;
+    });
+    inner->insert(r);
+    outer->insert(inner);
+    p.engine().stage()->insert(outer);
+
+    struct Case {
+        double x, y;
+        std::vector<std::string> heard;
+    };
+    for (const auto& c : {Case{100, 100, {"rect", "inner"}}, Case{170, 150, {"rect", "inner"}},
+                          Case{200, 100, {}}, Case{100, 210, {}}, Case{40, 100, {}}}) {
+        log.clear();
+        p.touch(TouchPhase::Began, c.x, c.y);
+        p.touch(TouchPhase::Ended, c.x, c.y);
+        EXPECT_EQ(log.size(), 2 * c.heard.size()) << c.x << ", " << c.y;
+        if (!c.heard.empty()) EXPECT_EQ(log.front(), c.heard.front()) << c.x << ", " << c.y;
+    }
+
+    // The clip follows the group as it moves, and can be lifted.
+    outer->setX(100);
+    log.clear();
+    p.touch(TouchPhase::Began, 210, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"rect", "inner"}));
+    inner->setClip(std::nullopt);
+    outer->setClip(std::nullopt);
+    log.clear();
+    p.touch(TouchPhase::Began, 450, 150);
+    EXPECT_EQ(log, (std::vector<std::string>{"rect", "inner"}));
+}
+
+// The touch's focus holder hears the rest of its touch wherever the finger goes, also out of the
+// clip: a list row dragged under a bar still follows the finger.
+TEST_F(TouchTest, FocusHolderHearsItsTouchOutsideTheClip) {
+    auto group = Group::make();
+    group->setClip(Bounds::of(0, 0, 100, 100));
+    auto r = Rectangle::make(100, 100);
+    r->setReferencePoint(ReferencePoint::TopLeft);
+    r->setTouchListener([this](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) p.engine().touches().setFocus(e.target);
+        log.push_back("rect");
+        return true;
+    });
+    group->insert(r);
+    p.engine().stage()->insert(group);
+    p.touch(TouchPhase::Began, 50, 50);
+    p.touch(TouchPhase::Moved, 50, 150);
+    p.touch(TouchPhase::Ended, 50, 150);
+    EXPECT_EQ(log.size(), 3u);
+}

@@ -184,3 +184,37 @@ TEST_F(ScrollViewTest, ARemovedViewTakesItsBarAndFrameJobsWithIt) {
 
 }  // namespace
 }  // namespace zv::kit
+
+namespace zv::kit {
+namespace {
+
+// Under letterboxing on both axes the view takes touches only inside its band: the visible
+// width, from its top to the top of what covers the screen's foot, wherever it has scrolled to.
+TEST(ScrollViewBand, OnlyTheBandTakesTouches) {
+    HeadlessPlatform p({.metrics = {.screenX = -20, .screenY = -30}});
+    // The foot's cover is 48 high: the band ends at -30 + 540 - 48 = 462.
+    auto v = ScrollView::make(p.engine(), {.top = kTop, .bottom = -30 + kBottom});
+    auto backing = engine::Rectangle::make(400, 2000);
+    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
+    backing->setPosition(-40, -500);
+    v->insert(backing);
+    p.engine().stage()->insert(v);
+    struct Case {
+        double x, y;
+        bool taken;
+    };
+    for (const double scrolled : {0.0, -300.0}) {
+        v->setY(kTop + scrolled);
+        for (const auto& c :
+             {Case{160, kTop + 1, true}, Case{160, 461, true}, Case{-19, 100, true},
+              Case{339, 100, true}, Case{160, kTop - 1, false}, Case{160, 463, false},
+              Case{-21, 100, false}, Case{341, 100, false}}) {
+            p.touch(TouchPhase::Began, c.x, c.y);
+            EXPECT_EQ(v->dragging(), c.taken) << c.x << ", " << c.y << " scrolled " << scrolled;
+            p.touch(TouchPhase::Ended, c.x, c.y);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv::kit

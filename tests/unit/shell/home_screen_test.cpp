@@ -199,7 +199,8 @@ TEST_F(HomeLetterboxTest, PlacesEverythingOnTheVisibleScreen) {
     EXPECT_EQ(strip.xMax, 340);
     EXPECT_EQ(home->list()->top(), 30);
     EXPECT_EQ(home->list()->bottom(), 48);
-    EXPECT_EQ(p.boundsOfText("TIRVA")->xMin, -20 + 30 + 44 + 5);
+    // A row keeps the design's 320 points, centred on the visible screen: from x 0 to 320 here.
+    EXPECT_EQ(p.boundsOfText("TIRVA")->xMin, 30 + 44 + 5);
     p.tap(160, 510 - 30);
     ASSERT_TRUE(home->newsView()->panel());
     EXPECT_EQ(home->newsView()->panel()->top(), 30);

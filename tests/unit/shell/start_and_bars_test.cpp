@@ -107,7 +107,7 @@ TEST_F(StartTest, BarBackgroundTakesTouchesBesideTheTabs) {
     EXPECT_TRUE(reached);
 }
 
-TEST(BottomBars, BackgroundIsItsImageSizeFromTheScreensLeftEdge) {
+TEST(BottomBars, BackgroundSpansTheVisibleWidth) {
     // A screen wider and taller than the content: the visible screen runs from x -20 to 340.
     HeadlessPlatform p(
         {.metrics = {.contentWidth = 320, .contentHeight = 480, .screenX = -20, .screenY = -30}});
@@ -116,7 +116,7 @@ TEST(BottomBars, BackgroundIsItsImageSizeFromTheScreensLeftEdge) {
         const auto bar = makeBottomBar(state, number);
         const auto b = bar->child(0)->contentBounds();
         EXPECT_EQ(b.xMin, -20) << number;
-        EXPECT_EQ(b.width(), 320) << number;
+        EXPECT_EQ(b.width(), 360) << number;
         EXPECT_EQ(b.yMax, 510) << number;
         EXPECT_EQ(b.height(), kBarHeight) << number;
     }

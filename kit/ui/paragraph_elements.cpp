@@ -17,8 +17,10 @@ std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const st
     auto paragraph = engine::Paragraph::make(text, style);
     paragraph->setTextColor({0, 0, 0, 255});
     paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
+    // The caller puts the group at the visible screen's left edge, so the paragraph is placed
+    // from there: adding the screen's origin again would push it off a screen wider than 2:3.
     double x = W - paragraph->width();
-    if (style.align == engine::TextAlign::Left) x = metrics.screenX + kLeftInset;
+    if (style.align == engine::TextAlign::Left) x = kLeftInset;
     if (style.align == engine::TextAlign::Center) x = W / 2 - paragraph->width() / 2;
     paragraph->setPosition(x, kTop);
     auto group = engine::Group::make();

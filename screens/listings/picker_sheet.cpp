@@ -1,5 +1,6 @@
 #include "screens/listings/picker_sheet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zv::screens {
@@ -40,8 +41,11 @@ void PickerSheet::build(PickerSheetOptions options) {
                                            if (auto sheet = weak.lock()) sheet->choose();
                                            return true;
                                        }});
+    // The button and the wheel keep their own width; a screen wider than they are shows them
+    // centred on it (on the design's width that is its left edge).
+    const double left = area_.x + std::max(0.0, (area_.width - button_->width()) / 2);
     button_->setReferencePoint(engine::ReferencePoint::TopLeft);
-    button_->setPosition(area_.x, bottom);
+    button_->setPosition(left, bottom);
     insert(button_);
 
     wheel_ = engine::PickerWheel::make(engine_, {.labels = std::move(options.labels),
@@ -50,7 +54,7 @@ void PickerSheet::build(PickerSheetOptions options) {
                                                  .fontSize = kLabelSize,
                                                  .startRow = options.startRow,
                                                  .align = engine::TextAlign::Center});
-    wheel_->setPosition(area_.x, bottom + button_->height());
+    wheel_->setPosition(left, bottom + button_->height());
     insert(wheel_);
 
     // The group listens, not the overlay: an object at alpha 0 takes no touch, and the sheet must

@@ -15,6 +15,7 @@
 #include "kit/scroll/scrollable_list.h"
 #include "kit/ui/image_button.h"
 #include "kit/ui/tab_bar.h"
+#include "screens/listings/listing_screen.h"
 #include "shell/home/home_screen.h"
 #include "tests/screens/lists/list_fixture.h"
 
@@ -97,6 +98,11 @@ class VisibleScreen : public test_support::ListFixture,
         for (const auto& bar : all<kit::TabBar>(screen)) expectSpans(bar->contentBounds(), "tabs");
         for (const auto& view : all<kit::ScrollView>(screen)) {
             expectSpans(view->child(0)->contentBounds(), "scroll view backing");
+            for (const auto& text : all<engine::Text>(view)) {
+                const Bounds b = text->contentBounds();
+                EXPECT_GE(b.xMin, left()) << text->text() << " on " << host().currentName();
+                EXPECT_LE(b.xMax, left() + width()) << text->text();
+            }
         }
         for (const auto& list : all<kit::RowList>(screen)) {
             ASSERT_GT(list->rowCount(), 0u);
@@ -155,6 +161,14 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     open(RegistryTag::Tirva, {shell::firstScreen(RegistryTag::Tirva),
                               shell::moduleName(ScreenKind::Listing, RegistryTag::Tirva)});
     expectLayout();
+    ASSERT_TRUE(tapText("Provincia"));
+    settle();
+    auto listing = std::dynamic_pointer_cast<ListingScreen>(host().current());
+    ASSERT_NE(listing, nullptr);
+    ASSERT_NE(listing->sheet(), nullptr);
+    const Bounds button = listing->sheet()->button()->contentBounds();
+    expectCentred(button, "picker button");
+    EXPECT_NEAR(listing->sheet()->wheel()->contentBounds().xMin, button.xMin, 1e-6);
 
     state->detailTable(RegistryTag::Tirva) =
         test_support::simplified(test_support::lookupAnswer("1001"));

@@ -35,7 +35,7 @@ TEST(ParagraphElementsTest, TitlePlacementFollowsTheAlignment) {
         EXPECT_NEAR(b.yMin, 10, 1e-9);
         switch (align) {
             case TextAlign::Left:
-                EXPECT_NEAR(b.xMin, -27 + 20, 1e-9);
+                EXPECT_NEAR(b.xMin, 20, 1e-9);
                 break;
             case TextAlign::Center:
                 EXPECT_NEAR((b.xMin + b.xMax) / 2, W / 2, 1e-9);

@@ -216,7 +216,7 @@ void RowList::addScrollBar(engine::Color color) {
     auto& remembered = layout_.barMemory->centerY;
     const double center = remembered.value_or(top_ + ScrollBar::kEndGap + *h / 2);
     remembered.reset();
-    const double left = engine_.platform().metrics().screenX + ScrollBar::kLeft;
+    const double left = ScrollBar::leftEdge(engine_.platform().metrics());
     auto bar = std::make_unique<ScrollBar>(engine_, b, left, center, color);
     bar->fadeOut();
     scroller_->setBar(std::move(bar));

@@ -54,7 +54,7 @@ void ScrollBar::fadeTo(double alpha, double ms) {
     if (fadingOut_) {
         // A bar whose owner is gone is taken off the stage when it has faded.
         params.onComplete = [owned = std::weak_ptr<int>(owned_),
-                           rect = std::weak_ptr<engine::Rectangle>(rect_)] {
+                             rect = std::weak_ptr<engine::Rectangle>(rect_)] {
             if (!owned.expired()) return;
             if (auto r = rect.lock()) r->removeSelf();
         };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/geometry.h"
+#include "engine/services.h"
 #include "engine/shapes.h"
 #include "engine/tweens.h"
 #include "kit/scroll/scroll_band.h"
@@ -21,8 +22,12 @@ class ScrollBar {
   public:
     static constexpr double kWidth = 5;
     static constexpr double kCornerRadius = 2;
-    // The bar's left edge, from the content's left: the content width 320 less 8.
-    static constexpr double kLeft = 312;
+    // The bar's left edge lies this far in from the visible screen's right edge: at 312 on the
+    // design's 320-point screen, and along the right edge on a screen of any other shape.
+    static constexpr double kRightInset = 8;
+    static double leftEdge(const engine::ContentMetrics& m) {
+        return m.screenX + m.screenWidth() - kRightInset;
+    }
     // The bar keeps this gap from the ends of the band.
     static constexpr double kEndGap = 5;
     static constexpr double kFadeInMs = 200;

@@ -70,7 +70,8 @@ void ScrollView::addScrollBar(engine::Color color) {
     const auto h = ScrollBar::heightFor(b);
     if (!h) return;
     const double center = top_ + *h / 2 - y() * (*h / b.height);
-    auto bar = std::make_unique<ScrollBar>(engine_, b, ScrollBar::kLeft, center, color);
+    auto bar = std::make_unique<ScrollBar>(
+        engine_, b, ScrollBar::leftEdge(engine_.platform().metrics()), center, color);
     bar->fadeOut();
     scroller_->setBar(std::move(bar));
 }

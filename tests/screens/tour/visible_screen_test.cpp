@@ -75,6 +75,12 @@ class VisibleScreen : public test_support::ListFixture,
         EXPECT_NEAR(b.xMin, left(), 1e-6) << what << " on " << host().currentName();
         EXPECT_NEAR(b.width(), width(), 1e-6) << what << " on " << host().currentName();
     }
+    // A scroll bar runs along the visible screen's right edge.
+    void expectBarAtTheRightEdge(const kit::ScrollBar* bar, const std::string& what) {
+        if (!bar) return;
+        EXPECT_NEAR(bar->object()->contentBounds().xMax, left() + width() - 3, 1e-6)
+            << what << " on " << host().currentName();
+    }
     void expectCentred(const Bounds& b, const std::string& what) {
         EXPECT_NEAR((b.xMin + b.xMax) / 2, left() + width() / 2, 0.5)
             << what << " on " << host().currentName();
@@ -98,6 +104,7 @@ class VisibleScreen : public test_support::ListFixture,
         for (const auto& bar : all<kit::TabBar>(screen)) expectSpans(bar->contentBounds(), "tabs");
         for (const auto& view : all<kit::ScrollView>(screen)) {
             expectSpans(view->child(0)->contentBounds(), "scroll view backing");
+            expectBarAtTheRightEdge(view->scrollBar(), "scroll view bar");
             for (const auto& text : all<engine::Text>(view)) {
                 const Bounds b = text->contentBounds();
                 EXPECT_GE(b.xMin, left()) << text->text() << " on " << host().currentName();
@@ -107,6 +114,7 @@ class VisibleScreen : public test_support::ListFixture,
         for (const auto& list : all<kit::RowList>(screen)) {
             ASSERT_GT(list->rowCount(), 0u);
             expectSpans(list->child(0)->contentBounds(), "list backing");
+            expectBarAtTheRightEdge(list->scrollBar(), "list bar");
             for (std::size_t i = 0; i < list->rowCount(); ++i) {
                 const auto& row = list->row(i);
                 const Bounds image = row->defaultImage()->contentBounds();

@@ -16,6 +16,7 @@
 #include "kit/ui/image_button.h"
 #include "kit/ui/tab_bar.h"
 #include "screens/listings/listing_screen.h"
+#include "shell/about/about_screen.h"
 #include "shell/home/home_screen.h"
 #include "tests/screens/lists/list_fixture.h"
 
@@ -182,6 +183,10 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
         test_support::simplified(test_support::lookupAnswer("1001"));
     open(RegistryTag::Tirva, {shell::firstScreen(RegistryTag::Tirva),
                               shell::moduleName(ScreenKind::Detail, RegistryTag::Tirva)});
+    expectLayout();
+
+    host().gotoScene(shell::AboutScreen::kName, engine::SceneEffect::None);
+    settle();
     expectLayout();
 }
 

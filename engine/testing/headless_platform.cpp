@@ -176,26 +176,12 @@ void HeadlessPlatform::submit(const std::shared_ptr<TextInput>& input) {
     engine_->deliver(now_, [&] { input->platformEvent(TextInputPhase::Submitted); });
 }
 
-namespace {
-class TextCollector : public DisplayVisitor {
-  public:
-    std::vector<HeadlessPlatform::ShownText> out;
-    void visit(const Group& g) override {
-        for (const auto& c : g.children()) {
-            if (c->isVisible() && c->alpha() > 0) c->accept(*this);
-        }
-    }
-    void visit(const Rectangle&) override {}
-    void visit(const Image&) override {}
-    void visit(const Text& t) override { out.push_back({t.text(), t.contentBounds()}); }
-    void visit(const TextInput&) override {}
-};
-}  // namespace
+std::vector<ShownText> HeadlessPlatform::shownTexts() const {
+    return textsOn(*engine_->stage(), Clipping::Honoured);
+}
 
-std::vector<HeadlessPlatform::ShownText> HeadlessPlatform::shownTexts() const {
-    TextCollector c;
-    engine_->stage()->accept(c);
-    return c.out;
+std::vector<ShownText> HeadlessPlatform::laidOutTexts() const {
+    return textsOn(*engine_->stage(), Clipping::Ignored);
 }
 
 bool HeadlessPlatform::showsText(const std::string& text) const {
@@ -203,10 +189,11 @@ bool HeadlessPlatform::showsText(const std::string& text) const {
 }
 
 std::optional<Bounds> HeadlessPlatform::boundsOfText(const std::string& text) const {
-    for (const auto& t : shownTexts()) {
-        if (t.text == text) return t.bounds;
-    }
-    return std::nullopt;
+    return boundsOf(shownTexts(), text);
+}
+
+std::optional<Bounds> HeadlessPlatform::boundsOfLaidOutText(const std::string& text) const {
+    return boundsOf(laidOutTexts(), text);
 }
 
 }  // namespace zv::engine::testing

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "engine/testing/shown_texts.h"
 #include "engine/text.h"
 #include "engine/text_input.h"
 
@@ -85,15 +86,16 @@ class HeadlessPlatform : public Platform {
     void submit(const std::shared_ptr<TextInput>& input);
     std::shared_ptr<TextInput> keyboardFocus() const { return focus_.lock(); }
 
-    // The shown one-line texts on the stage, front-most last, with their content bounds.
-    struct ShownText {
-        std::string text;
-        Bounds bounds;
-    };
+    using ShownText = testing::ShownText;
+    // The one-line texts on show, front-most last: the part of each inside every clipping group
+    // above it; a text clipped away entirely is not on show.
     std::vector<ShownText> shownTexts() const;
-    // True when a shown text holds the given text.
+    // Every text where it is laid out, clipped away or not: for tests of placement.
+    std::vector<ShownText> laidOutTexts() const;
+    // True when a text on show reads exactly this.
     bool showsText(const std::string& text) const;
     std::optional<Bounds> boundsOfText(const std::string& text) const;
+    std::optional<Bounds> boundsOfLaidOutText(const std::string& text) const;
 
     // Platform
     Alerts& alerts() override { return alerts_; }

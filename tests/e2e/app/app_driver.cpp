@@ -11,10 +11,10 @@
 #include <QTextDocument>
 
 #include "app/app_start.h"
-#include "engine/display_visitor.h"
 #include "engine/font_engine.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/resources.h"
+#include "engine/testing/shown_texts.h"
 #include "engine/text.h"
 #include "engine/widgets/picker_wheel.h"
 #include "kit/scroll/row_list.h"
@@ -26,28 +26,8 @@ namespace zv::e2e {
 
 namespace {
 
-// Every one-line text on show, with where it shows.
-class ShownTexts : public engine::DisplayVisitor {
-  public:
-    struct Shown {
-        std::string text;
-        engine::Bounds bounds;
-    };
-    std::vector<Shown> texts;
-    void visit(const engine::Group& g) override {
-        for (const auto& c : g.children())
-            if (c->isVisible() && c->alpha() > 0) c->accept(*this);
-    }
-    void visit(const engine::Rectangle&) override {}
-    void visit(const engine::Image&) override {}
-    void visit(const engine::Text& t) override { texts.push_back({t.text(), t.contentBounds()}); }
-    void visit(const engine::TextInput&) override {}
-};
-
-std::vector<ShownTexts::Shown> collect(engine::Engine& engine) {
-    ShownTexts v;
-    engine.stage()->accept(v);
-    return v.texts;
+std::vector<engine::testing::ShownText> collect(engine::Engine& engine) {
+    return engine::testing::textsOn(*engine.stage(), engine::testing::Clipping::Honoured);
 }
 
 QString logPath() {
@@ -223,13 +203,9 @@ bool AppDriver::turnPickerTo(const std::string& label) {
 }
 
 std::optional<engine::Point> AppDriver::middleOfText(const std::string& text) {
-    const auto texts = collect(engine());
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
-        if (it->text != text) continue;
-        const auto& b = it->bounds;
-        return engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-    }
-    return std::nullopt;
+    const auto b = engine::testing::boundsOf(collect(engine()), text);
+    if (!b) return std::nullopt;
+    return engine::Point{(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
 }
 
 bool AppDriver::tapText(const std::string& text) {
@@ -265,12 +241,13 @@ bool AppDriver::openFromHome(const std::string& homeTitle) {
     // A row below the news strip is scrolled up into view first, as a finger would.
     constexpr double kLowestRow = 330;
     for (int i = 0; i < 4; ++i) {
-        const auto texts = collect(engine());
-        const auto it = std::find_if(texts.begin(), texts.end(),
-                                     [&](const auto& t) { return t.text == homeTitle; });
-        if (it == texts.end()) return false;
-        if (it->bounds.yMax <= kLowestRow) break;
-        drag({160, 300}, {160, 300 - std::min(200.0, it->bounds.yMax - kLowestRow + 40)});
+        // Where the row is laid out, in view or not.
+        const auto row = engine::testing::boundsOf(
+            engine::testing::textsOn(*engine().stage(), engine::testing::Clipping::Ignored),
+            homeTitle);
+        if (!row) return false;
+        if (row->yMax <= kLowestRow) break;
+        drag({160, 300}, {160, 300 - std::min(200.0, row->yMax - kLowestRow + 40)});
         waitFor([] { return false; }, 500);
     }
     return tapText(homeTitle);

@@ -77,7 +77,7 @@ std::vector<Road> establishmentRoads() {
                           screen("listadosReportes" + e.reg + "Scene"), tap("Provincia"),
                           picture("listing"), pick("Buenos Aires"), tap("Buscar"),
                           sent("establecimiento/cantidadEstablecimientos?"), screen(list),
-                          tap("Reporte"), shows("Cantidad Total"), picture("report"),
+                          tap("Reporte"), showsPart("Porcentaje: "), picture("report"),
                           tap("Listado"), firstRow(), screen(detail)}});
 
         roads.push_back({e.reg + "NearestToThePhone",

@@ -87,7 +87,7 @@ class TourFixture : public ListingFixtureOf<AppFixture> {
         const std::string title(shell::registry(tag).homeTitle);
         const double listBottom = state->screenY + state->screenHeight - 80;
         for (int pulls = 0; pulls < 4; ++pulls) {
-            const auto b = p.boundsOfText(title);
+            const auto b = p.boundsOfLaidOutText(title);
             ASSERT_TRUE(b) << title;
             if (b->yMax < listBottom) break;
             p.drag({160, 300}, {160, 160}, 6);

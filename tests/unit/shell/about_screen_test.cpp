@@ -25,18 +25,18 @@ class AboutScreenTest : public test_support::ShellFixture {
 };
 
 TEST_F(AboutScreenTest, CreditsEndWithTheSupportTeam) {
-    const auto team = p.boundsOfText("EQUIPO ZELBOR");
-    const auto support = p.boundsOfText("Soporte");
+    const auto team = p.boundsOfLaidOutText("EQUIPO ZELBOR");
+    const auto support = p.boundsOfLaidOutText("Soporte");
     ASSERT_TRUE(team && support);
     EXPECT_GT(support->yMin, team->yMax);
     std::vector<std::string> roles;
-    for (const auto& t : p.shownTexts()) {
+    for (const auto& t : p.laidOutTexts()) {
         if (t.bounds.yMin > team->yMin) roles.push_back(t.text);
     }
     EXPECT_EQ(roles, std::vector<std::string>{"Soporte"});
     for (const char* role : {"Responsable ZELBOR", "Responsable ZELBOR VORIVI", "Programador",
                              "Web Services", "Diseño Gráfico"}) {
-        const auto b = p.boundsOfText(role);
+        const auto b = p.boundsOfLaidOutText(role);
         ASSERT_TRUE(b) << role;
         EXPECT_LT(b->yMax, team->yMin) << role;
     }
@@ -47,7 +47,8 @@ TEST_F(AboutScreenTest, TheLastLineScrollsUpAboveBarTwo) {
     EXPECT_EQ(view.top(), 64);
     EXPECT_EQ(view.bottom(), kBarHeight);
     const double barTop = 480 - kBarHeight;
-    ASSERT_GT(p.boundsOfText("Soporte")->yMax, barTop);  // hidden under the bar at first
+    ASSERT_GT(p.boundsOfLaidOutText("Soporte")->yMax, barTop);  // hidden under the bar at first
+    EXPECT_FALSE(p.showsText("Soporte"));
 
     p.drag({160, 400}, {160, 100}, 6);
     p.advance(2000);

@@ -24,7 +24,8 @@ class HomeScreenTest : public test_support::ShellFixture {
     // Taps a row by its title, first scrolling the list to its lower end when the row lies
     // under the news strip.
     void tapRow(const std::string& title) {
-        if (centreOf(title).y > 380) {
+        const auto laidOut = p.boundsOfLaidOutText(title);
+        if (laidOut && (laidOut->yMin + laidOut->yMax) / 2 > 380) {
             p.drag({160, 300}, {160, 20}, 6);
             p.advance(2000);
         }
@@ -94,7 +95,7 @@ TEST_F(HomeScreenTest, RowsPlaceTitleAndSubtitleOnTheIcon) {
     EXPECT_DOUBLE_EQ(subtitle.yMax, icon.yMax);
 
     // A title alone sits on the icon's middle.
-    const auto mensajes = *p.boundsOfText("MENSAJES");
+    const auto mensajes = *p.boundsOfLaidOutText("MENSAJES");
     const auto icon10 = iconOf(9);
     EXPECT_DOUBLE_EQ((mensajes.yMin + mensajes.yMax) / 2, (icon10.yMin + icon10.yMax) / 2);
 

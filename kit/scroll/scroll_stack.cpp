@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/shapes.h"
 
 namespace zv::kit {
 
 ScrollStack::ScrollStack(engine::Engine& engine, ScrollViewOptions band, double firstY)
-    : view_(ScrollView::make(engine, band)), y_(firstY) {}
+    : engine_(engine), view_(ScrollView::make(engine, band)), y_(firstY) {}
 
 void ScrollStack::add(std::shared_ptr<engine::DisplayObject> item, double x, double gap,
                       double above) {
@@ -23,10 +24,11 @@ std::shared_ptr<ScrollView> ScrollStack::finish(const StackBacking& backing) {
         measured = backing.height == StackBacking::Height::ToContentBottom ? content.yMax
                                                                            : content.height();
     }
+    const auto m = engine_.platform().metrics();
     auto rectangle =
-        engine::Rectangle::make(backing.width, measured + backing.extra, {255, 255, 255, 255});
+        engine::Rectangle::make(m.screenWidth(), measured + backing.extra, {255, 255, 255, 255});
     rectangle->setReferencePoint(engine::ReferencePoint::TopLeft);
-    rectangle->setPosition(backing.x, backing.top);
+    rectangle->setPosition(m.screenX, backing.top);
     view_->insert(0, std::move(rectangle));
     view_->addScrollBar();
     return view_;

@@ -6,15 +6,13 @@
 
 namespace zv::kit {
 
-// The white rectangle behind a stack's items, so that a touch between two items still reaches
-// the view.
+// The white rectangle behind a stack's items, across the visible screen, so that a touch between
+// two items still reaches the view.
 struct StackBacking {
     // What its height measures: the content from the view's top (y = 0) down to its lower edge,
     // or the content's own height, from its upper edge.
     enum class Height { ToContentBottom, ContentHeight };
 
-    double x = 0;  // its left edge
-    double width = 0;
     double top = 0;    // its top edge, in the view's frame
     double extra = 0;  // how much taller it is than what it measures
     Height height = Height::ToContentBottom;
@@ -33,9 +31,8 @@ class ScrollStack {
     // inserted. An empty stack gets a backing of no more than `extra`.
     std::shared_ptr<ScrollView> finish(const StackBacking& backing);
 
-    const std::shared_ptr<ScrollView>& view() const { return view_; }
-
   private:
+    engine::Engine& engine_;
     std::shared_ptr<ScrollView> view_;
     double y_;
 };

@@ -83,7 +83,7 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
                 : CreateDetailDataElement(state, {.detailText = text, .detailSize = row.size});
         stack.add(std::move(element), state.screenX, row.gap, row.above);
     });
-    return stack.finish({.x = state.screenX, .width = state.screenWidth});
+    return stack.finish({});
 }
 
 }  // namespace zv::screens

@@ -75,9 +75,7 @@ void ListingScreen::SetupScrollView() {
                                 .moveButton = true});
     stack.add(std::move(search), cx, 0);
 
-    auto view = stack.finish({.x = state_.screenX,
-                              .width = state_.screenWidth,
-                              .top = -kBackingAbove,
+    auto view = stack.finish({.top = -kBackingAbove,
                               .extra = kBackingExtra,
                               .height = kit::StackBacking::Height::ContentHeight});
     view->setAlpha(1);

@@ -67,7 +67,7 @@ std::shared_ptr<kit::ScrollView> ReportTab::SetupScrollView(
                 kItemGap);
         }
     }
-    view_ = stack.finish({.x = state_.screenX, .width = state_.screenWidth});
+    view_ = stack.finish({});
     view_->setAlpha(0);
     view_->setTouchEnabled(false);
     return view_;

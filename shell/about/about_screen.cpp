@@ -55,7 +55,7 @@ void AboutScreen::SetupScrollView() {
         stack.add(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}), x0,
                   kRoleGap);
     }
-    auto view = stack.finish({.x = x0, .width = state_.screenWidth});
+    auto view = stack.finish({});
     view->setAlpha(1);
     insert(view);
     view_ = std::move(view);

@@ -3,6 +3,7 @@
 #include "engine/image.h"
 #include "kit/scroll/scrollable_list.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/touch_backing.h"
 #include "shell/bars/screen_tabs.h"
 #include "shell/home/home_screen.h"
 
@@ -85,7 +86,7 @@ std::shared_ptr<BottomBar> makeBottomBar(AppState& state, int number) {
     background->setReferencePoint(engine::ReferencePoint::BottomLeft);
     background->setPosition(state.screenX, bottom);
     // The background takes every touch that lands on it: nothing beneath the bar reacts.
-    background->setTouchListener([](const engine::TouchEvent&) { return true; });
+    kit::takeEveryTouch(*background);
 
     auto strip = kit::ScrollableList::createH(state.engine, std::move(items),
                                               {.orientation = "h",

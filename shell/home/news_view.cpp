@@ -217,7 +217,7 @@ void NewsView::ShowMoreNews() {
     part("detalle", kPanelTextSize, engine::TextAlign::Left, kPanelGap);
 
     // Only as tall as the item: below a short item the home rows stay in sight and take taps.
-    auto view = stack.finish({.x = x0, .width = W, .extra = kPanelBackingExtra});
+    auto view = stack.finish({.extra = kPanelBackingExtra});
     holder->insert(view);
     panel_ = std::move(view);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/image.h"
 #include "engine/paragraph.h"
-#include "engine/touch.h"
 #include "kit/ui/nav_bar.h"
+#include "kit/ui/touch_backing.h"
 
 namespace zv::shell {
 
@@ -37,7 +37,7 @@ std::shared_ptr<engine::Group> CreateTitleBar(TitleBarOptions options) {
     strip->setReferencePoint(engine::ReferencePoint::TopLeft);
     strip->setPosition(0, 0);
     // Nothing beneath the strip reacts to a touch on it.
-    strip->setTouchListener([](const engine::TouchEvent&) { return true; });
+    kit::takeEveryTouch(*strip);
     group->insert(strip);
     auto caption = engine::Paragraph::make(options.text, {.width = options.imageW,
                                                           .font = options.font,

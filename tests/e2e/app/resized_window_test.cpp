@@ -37,7 +37,8 @@ std::vector<engine::Bounds> tirvaMenuIn(AppDriver& app, QSize size) {
     app.waitFor([&] { return app.platform().window().size() == size; });
     if (!app.openFromHome("TIRVA") || !app.waitForScreen("tirvaScene") || !app.waitUntilQuiet())
         return {};
-    app.waitFor([] { return false; }, 450);  // the menu's own fades
+    // The menu's own fades and glides end first: what shows depends on them.
+    if (!app.waitFor([&] { return app.engine().tweens().count() == 0; })) return {};
     Placements v;
     app.engine().scenes().current()->accept(v);
     app.state().tabBarGroup1->accept(v);

@@ -79,15 +79,12 @@ bool ContentView::event(QEvent* event) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel: {
-            // One finger, as on the phone: the first point of the touch is followed.
-            auto* touch = static_cast<QTouchEvent*>(event);
-            const QPointF at =
-                touch->points().isEmpty() ? QPointF() : touch->points().first().position();
-            TouchPhase phase = TouchPhase::Moved;
-            if (event->type() == QEvent::TouchBegin) phase = TouchPhase::Began;
-            if (event->type() == QEvent::TouchEnd) phase = TouchPhase::Ended;
-            if (event->type() == QEvent::TouchCancel) phase = TouchPhase::Cancelled;
-            sendTouch(phase, at);
+            const auto* touch = static_cast<const QTouchEvent*>(event);
+            if (const auto step = fingers_.follow(event->type(), touch->points())) {
+                sendTouch(step->phase, step->at);
+            }
+            // Taken also when it changes nothing: Qt turns a touch event left untaken into a
+            // mouse press, and the fingers the touch does not follow must not come back as one.
             event->accept();
             return true;
         }

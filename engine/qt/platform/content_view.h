@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/keys.h"
 #include "engine/qt/platform/content_renderer.h"
+#include "engine/qt/platform/finger_tracker.h"
 #include "engine/qt/platform/letterbox.h"
 #include "engine/touch.h"
 
@@ -63,6 +64,7 @@ class ContentView : public QWidget {
     std::uint64_t paintedVersion_ = 0;
     bool dirty_ = true;
     bool mouseDown_ = false;
+    FingerTracker fingers_;
     QPointF lastPoint_;
 };
 

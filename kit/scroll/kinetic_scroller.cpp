@@ -1,6 +1,7 @@
 #include "kit/scroll/kinetic_scroller.h"
 
 #include "engine/engine.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -25,11 +26,11 @@ std::shared_ptr<engine::DisplayObject> KineticScroller::liveTarget() const {
 engine::Bounds KineticScroller::visibleBand() const {
     auto target = setup_.target.lock();
     if (!target) return {};
-    const auto m = engine_.platform().metrics();
+    const auto screen = VisibleScreen::of(engine_.platform().metrics());
     const ScrollBand b = band();
     // The band lies in the frame the object moves in, its parent's.
-    const engine::Point a = target->parentToLocal({m.screenX, b.top});
-    const engine::Point c = target->parentToLocal({m.screenX + m.screenWidth(), b.foot()});
+    const engine::Point a = target->parentToLocal({screen.left(), b.top});
+    const engine::Point c = target->parentToLocal({screen.right(), b.foot()});
     return engine::Bounds::of(a.x, a.y, c.x, c.y);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/shapes.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -52,10 +53,9 @@ std::shared_ptr<RowList> RowList::build(engine::Engine& engine, Source source, L
     auto page = list->newPage();
     for (std::size_t id = 1; id <= count; ++id) list->addRow(id, true, *page);
     if (list->layout_.backgroundColor) {
-        const double width = engine.platform().metrics().screenWidth();
-        const double height = list->extent_.height();
-        auto backing = engine::Rectangle::make(width, height, *list->layout_.backgroundColor);
-        backing->setPosition(width / 2, height / 2);
+        const auto m = engine.platform().metrics();
+        auto backing = spanningRectangle(VisibleScreen::of(m).seenFromLeftEdge(), 0,
+                                         list->extent_.height(), *list->layout_.backgroundColor);
         list->insert(0, backing);
         list->extent_.add(backing->boundsInParent());
         list->backing_ = std::move(backing);
@@ -100,7 +100,8 @@ void RowList::addRow(std::size_t id, bool firstBuild, engine::Group& page) {
         source_.content ? source_.content(id) : nullptr);
     // A row keeps the design's width: from the list at the visible screen's left edge it starts
     // that far in again, so that it is centred on the visible screen with its content inside it.
-    row->setPosition(-m.screenX, nextRowY_);
+    row->setPosition(VisibleScreen::of(m).seenFromLeftEdge().centredLeft(m.contentWidth),
+                     nextRowY_);
     row->setTouchListener([weak = weak_from_this()](const engine::TouchEvent& event) {
         auto list = std::static_pointer_cast<RowList>(weak.lock());
         if (!list) return false;

@@ -8,6 +8,7 @@
 #include "engine/shapes.h"
 #include "engine/tweens.h"
 #include "kit/scroll/scroll_band.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::engine {
 class Engine;
@@ -26,7 +27,7 @@ class ScrollBar {
     // design's 320-point screen, and along the right edge on a screen of any other shape.
     static constexpr double kRightInset = 8;
     static double leftEdge(const engine::ContentMetrics& m) {
-        return m.screenX + m.screenWidth() - kRightInset;
+        return VisibleScreen::of(m).right() - kRightInset;
     }
     // The bar keeps this gap from the ends of the band.
     static constexpr double kEndGap = 5;

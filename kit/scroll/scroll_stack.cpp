@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/shapes.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -24,12 +25,8 @@ std::shared_ptr<ScrollView> ScrollStack::finish(const StackBacking& backing) {
         measured = backing.height == StackBacking::Height::ToContentBottom ? content.yMax
                                                                            : content.height();
     }
-    const auto m = engine_.platform().metrics();
-    auto rectangle =
-        engine::Rectangle::make(m.screenWidth(), measured + backing.extra, {255, 255, 255, 255});
-    rectangle->setReferencePoint(engine::ReferencePoint::TopLeft);
-    rectangle->setPosition(m.screenX, backing.top);
-    view_->insert(0, std::move(rectangle));
+    view_->insert(0, spanningRectangle(VisibleScreen::of(engine_.platform().metrics()), backing.top,
+                                       measured + backing.extra, {255, 255, 255, 255}));
     view_->addScrollBar();
     return view_;
 }

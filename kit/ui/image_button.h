@@ -29,6 +29,9 @@ class ImageButton : public engine::Group {
     bool held() const { return press_.pressed(); }
 
     const ButtonOptions& options() const { return options_; }
+    // The rest image, and the pressed one (null without a pressed look).
+    const std::shared_ptr<engine::Image>& defaultImage() const { return defaultImage_; }
+    const std::shared_ptr<engine::Image>& overImage() const { return overImage_; }
     const std::shared_ptr<engine::Text>& text() const { return text_; }
     const std::shared_ptr<engine::Text>& highlight() const { return highlight_; }
     const std::shared_ptr<engine::Text>& shadow() const { return shadow_; }

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "kit/text/cut_string.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -26,23 +27,24 @@ std::shared_ptr<engine::Text> makeTitle(const std::string& text, const std::stri
 }  // namespace
 
 std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOptions options) {
-    const double W = engine.platform().metrics().screenWidth();
+    const auto metrics = engine.platform().metrics();
+    // The caller puts the group at the screen's left edge.
+    const auto screen = VisibleScreen::of(metrics).seenFromLeftEdge();
     // The two side bands of a screen wider than the design, together.
-    const double E = std::max(0.0, W - kDesignWidth);
+    const double E = std::max(0.0, screen.width() - kDesignWidth);
 
     auto group = engine::Group::make();
     auto bar = newButton(
         engine, {.defaultImage = options.navBarImage, .onRelease = options.navBarCallback});
-    bar->setPosition(W / 2, 0);
     // Stretched over the visible width: a wider screen shows no gap beside the bar, and the bar
     // takes every touch on it.
-    if (bar->width() > 0) bar->setXScale(W / bar->width());
+    spanAcross(*bar, screen);
     group->insert(bar);
 
     const double titleY =
         options.yOffSet + (engine.platform().platformName() == "iPhone OS" ? kIosTitleDrop : 0);
     auto title = makeTitle(options.title, options.font, options.titleSize, options.titleColor,
-                           W / 2, titleY);
+                           screen.centreX(), titleY);
     group->insert(title);
 
     if (options.backButtonCallback) {
@@ -61,7 +63,7 @@ std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOption
         // About 4 units right of the back button's right edge once it rests.
         const double clearFrom = std::floor(bw / 2 + E / 2) + bw / 2 + 10;
         std::string text = options.title;
-        while (W / 2 - title->width() / 2 < clearFrom && text.size() > 3) {
+        while (screen.centredLeft(title->width()) < clearFrom && text.size() > 3) {
             // One byte shorter, two when an accented letter would be split, ending in "...".
             std::string cut =
                 CutString(text, static_cast<int>(text.size()) - 1, TextVariant::Kit).value_or(text);
@@ -69,8 +71,8 @@ std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOption
             if (cut.size() >= text.size()) break;
             text = std::move(cut);
             title->removeSelf();
-            title = makeTitle(text, options.font, kShortenedTitleSize, {255, 255, 255, 255}, W / 2,
-                              titleY);
+            title = makeTitle(text, options.font, kShortenedTitleSize, {255, 255, 255, 255},
+                              screen.centreX(), titleY);
             group->insert(title);
         }
     }

@@ -1,6 +1,7 @@
 #include "kit/ui/paragraph_elements.h"
 
 #include "engine/font_engine.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -13,15 +14,15 @@ constexpr double kLeftInset = 20;
 std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const std::string& text,
                                                 const engine::ParagraphStyle& style) {
     const auto metrics = engine.platform().metrics();
-    const double W = metrics.screenWidth();
     auto paragraph = engine::Paragraph::make(text, style);
     paragraph->setTextColor({0, 0, 0, 255});
     paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
     // The caller puts the group at the visible screen's left edge, so the paragraph is placed
     // from there: adding the screen's origin again would push it off a screen wider than 2:3.
-    double x = W - paragraph->width();
-    if (style.align == engine::TextAlign::Left) x = kLeftInset;
-    if (style.align == engine::TextAlign::Center) x = W / 2 - paragraph->width() / 2;
+    const auto screen = VisibleScreen::of(metrics).seenFromLeftEdge();
+    double x = screen.right() - paragraph->width();
+    if (style.align == engine::TextAlign::Left) x = screen.left() + kLeftInset;
+    if (style.align == engine::TextAlign::Center) x = screen.centredLeft(paragraph->width());
     paragraph->setPosition(x, kTop);
     auto group = engine::Group::make();
     group->insert(paragraph);

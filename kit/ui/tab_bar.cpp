@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/ui/touch_backing.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::kit {
 
@@ -29,7 +30,9 @@ std::shared_ptr<TabBar> newTabBar(engine::Engine& engine, TabBarOptions options)
 
 void TabBar::build() {
     const auto metrics = engine_.platform().metrics();
-    const double W = metrics.screenWidth();
+    const auto screen = VisibleScreen::of(metrics);
+    // The tabs are laid out from the bar's origin, which goes to the screen's left edge.
+    const auto frame = screen.seenFromLeftEdge();
     if (!options_.background.empty()) {
         background_ = engine::Image::make(options_.background);
         background_->setReferencePoint(engine::ReferencePoint::TopLeft);
@@ -49,22 +52,20 @@ void TabBar::build() {
         insert(tab);
         const double i = static_cast<double>(k + 1);
         const double w = tab->width();
-        const double gap = (W - count * w) / (count + 1);
+        const double gap = (frame.width() - count * w) / (count + 1);
         const double y = background_ ? std::floor(background_->height() - tab->height() / 2)
                                      : std::floor(tab->height() / 2);
-        tab->setPosition(std::floor(w * (i - 1) + gap * i + w / 2), y);
+        tab->setPosition(std::floor(frame.left() + w * (i - 1) + gap * i + w / 2), y);
         tab->id = static_cast<int>(i);
         tabs_.push_back(std::move(tab));
     }
     // The bar takes every touch across the visible width, the gaps beside its tabs included.
     const engine::Bounds box = localBounds();
     if (!box.empty()) {
-        auto backing = touchBacking(W, box.height());
-        backing->setPosition(0, box.yMin);
-        insert(0, std::move(backing));
+        insert(0, touchBacking(frame, box.yMin, box.height()));
     }
     // Placed from the screen's left edge, so the tabs span the visible width on wide screens.
-    setPosition(metrics.screenX, std::floor(metrics.screenHeight() - height() - metrics.screenY));
+    setPosition(screen.left(), std::floor(metrics.screenHeight() - height() - metrics.screenY));
 }
 
 void TabBar::selected(const ImageButton& tab) {

@@ -6,10 +6,9 @@ void takeEveryTouch(engine::DisplayObject& object) {
     object.setTouchListener([](const engine::TouchEvent&) { return true; });
 }
 
-std::shared_ptr<engine::Rectangle> touchBacking(double width, double height) {
-    auto backing = engine::Rectangle::make(width, height, {0, 0, 0, 0});
-    backing->setReferencePoint(engine::ReferencePoint::TopLeft);
-    backing->setPosition(0, 0);
+std::shared_ptr<engine::Rectangle> touchBacking(const VisibleScreen& screen, double top,
+                                                double height) {
+    auto backing = spanningRectangle(screen, top, height, {0, 0, 0, 0});
     takeEveryTouch(*backing);
     return backing;
 }

@@ -23,13 +23,13 @@ std::shared_ptr<engine::Group> element(const shell::AppState& state, const std::
 std::shared_ptr<engine::Group> CreateDetailTitleElement(const shell::AppState& state,
                                                         const kit::TitleElementOptions& options) {
     return element(state, options.titleText, options.titleSize, options.titleAlign,
-                   options.paragraphWidth.value_or(state.screenWidth - kSideMargin));
+                   options.paragraphWidth.value_or(state.visibleScreen().width() - kSideMargin));
 }
 
 std::shared_ptr<engine::Group> CreateDetailDataElement(const shell::AppState& state,
                                                        const kit::DetailElementOptions& options) {
     return element(state, options.detailText, options.detailSize, options.detailAlign,
-                   state.screenWidth - kSideMargin);
+                   state.visibleScreen().width() - kSideMargin);
 }
 
 }  // namespace zv::screens

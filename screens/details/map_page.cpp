@@ -29,10 +29,10 @@ std::optional<std::string> mapPageQuery(const shell::Record& record) {
 
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,
                            double tabBarHeight, double bottomBarHeight) {
-    const double height = state.screenHeight - (navBarHeight + tabBarHeight) - bottomBarHeight;
+    const auto screen = state.visibleScreen();
+    const double height = screen.height() - (navBarHeight + tabBarHeight) - bottomBarHeight;
     // From the visible screen's left edge, where the views it covers start.
-    return engine::Bounds::of(state.screenX, tabBarBottom, state.screenX + state.screenWidth,
-                              tabBarBottom + height);
+    return engine::Bounds::of(screen.left(), tabBarBottom, screen.right(), tabBarBottom + height);
 }
 
 }  // namespace zv::screens

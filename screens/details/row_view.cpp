@@ -81,7 +81,7 @@ std::shared_ptr<kit::ScrollView> makeRowView(const shell::AppState& state,
             row.element == RowElement::Title
                 ? CreateDetailTitleElement(state, {.titleText = text, .titleSize = row.size})
                 : CreateDetailDataElement(state, {.detailText = text, .detailSize = row.size});
-        stack.add(std::move(element), state.screenX, row.gap, row.above);
+        stack.add(std::move(element), state.visibleScreen().left(), row.gap, row.above);
     });
     return stack.finish({});
 }

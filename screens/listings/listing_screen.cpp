@@ -49,7 +49,7 @@ void ListingScreen::SetupScrollView() {
                            {.top = (strip.yMin + strip.yMax) / 2 + strip.height(),
                             .bottom = state_.screenY + state_.barHeight(1)},
                            kFirstRow);
-    const double cx = state_.screenX + state_.screenWidth / 2;
+    const double cx = state_.visibleScreen().centreX();
 
     for (std::size_t i = 0; i < family_.rows.size(); ++i) {
         auto row = FilterSelector::make(engine, std::string(family_.rows[i].label),
@@ -116,14 +116,13 @@ void ListingScreen::openSheet(std::size_t row, std::span<const FilterOption> opt
         state_.mainGroup->insert(topLayer_);
     }
     sheet_ = PickerSheet::make(
-        engine(),
-        {.labels = labelsOf(options),
-         .startRow = rows_[row]->index(),
-         .area = {state_.screenX, state_.screenY, state_.screenWidth, state_.screenHeight},
-         .onChoose = guard([this, row, resetsBelow](const engine::PickerSelection& s) {
-             rows_[row]->choose(shown(s.label), s.row);
-             if (resetsBelow) resetDependent(row);
-         })});
+        engine(), {.labels = labelsOf(options),
+                   .startRow = rows_[row]->index(),
+                   .area = state_.visibleScreen(),
+                   .onChoose = guard([this, row, resetsBelow](const engine::PickerSelection& s) {
+                       rows_[row]->choose(shown(s.label), s.row);
+                       if (resetsBelow) resetDependent(row);
+                   })});
     topLayer_->insert(sheet_);
 }
 

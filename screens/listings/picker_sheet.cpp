@@ -22,11 +22,9 @@ std::shared_ptr<PickerSheet> PickerSheet::make(engine::Engine& engine, PickerShe
 void PickerSheet::build(PickerSheetOptions options) {
     area_ = options.area;
     onChoose_ = std::move(options.onChoose);
-    const double bottom = area_.y + area_.height;
+    const double bottom = area_.bottom();
 
-    overlay_ = engine::Rectangle::make(area_.width, area_.height, kDim);
-    overlay_->setReferencePoint(engine::ReferencePoint::TopLeft);
-    overlay_->setPosition(area_.x, area_.y);
+    overlay_ = kit::spanningRectangle(area_, area_.top(), area_.height(), kDim);
     overlay_->setAlpha(0);
     insert(overlay_);
 
@@ -43,7 +41,7 @@ void PickerSheet::build(PickerSheetOptions options) {
                                        }});
     // The button and the wheel keep their own width; a screen wider than they are shows them
     // centred on it (on the design's width that is its left edge).
-    const double left = area_.x + std::max(0.0, (area_.width - button_->width()) / 2);
+    const double left = std::max(area_.left(), area_.centredLeft(button_->width()));
     button_->setReferencePoint(engine::ReferencePoint::TopLeft);
     button_->setPosition(left, bottom);
     insert(button_);
@@ -99,7 +97,7 @@ void PickerSheet::close() {
     button_->setTouchEnabled(false);
     wheel_->setTouchEnabled(false);
     std::weak_ptr<PickerSheet> weak = std::static_pointer_cast<PickerSheet>(shared_from_this());
-    slide(area_.y + area_.height, 0, [weak] {
+    slide(area_.bottom(), 0, [weak] {
         if (auto sheet = weak.lock()) sheet->removeSelf();
     });
 }

@@ -13,18 +13,15 @@
 #include "engine/tweens.h"
 #include "engine/widgets/picker_wheel.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::screens {
-
-// The visible screen a sheet covers, in content units.
-struct SheetArea {
-    double x = 0, y = 0, width = 320, height = 480;
-};
 
 struct PickerSheetOptions {
     std::vector<std::string> labels;
     int startRow = 1;
-    SheetArea area;
+    // The visible screen, which the sheet covers.
+    kit::VisibleScreen area;
     // Runs once, with the wheel's row, when "Seleccionar" is released; the sheet is closing then.
     std::function<void(const engine::PickerSelection&)> onChoose;
 };
@@ -64,7 +61,7 @@ class PickerSheet : public engine::Group {
     void slide(double buttonTop, double overlayAlpha, std::function<void()> done);
 
     engine::Engine& engine_;
-    SheetArea area_;
+    kit::VisibleScreen area_;
     std::function<void(const engine::PickerSelection&)> onChoose_;
     std::shared_ptr<engine::Rectangle> overlay_;
     std::shared_ptr<kit::ImageButton> button_;

@@ -45,7 +45,7 @@ std::shared_ptr<kit::ScrollView> ReportTab::SetupScrollView(
     rows_ = std::move(rows);
     kit::ScrollStack stack(state_.engine, {.top = top, .bottom = bottom}, kFirstY);
     auto add = [&](std::shared_ptr<engine::Group> paragraph, double gap) {
-        stack.add(std::move(paragraph), state_.screenX, gap);
+        stack.add(std::move(paragraph), state_.visibleScreen().left(), gap);
     };
     for (const auto& item : report) {
         if (const auto d = item.field("descripcion"); !d.isAbsent()) {

@@ -55,7 +55,7 @@ void ResultList::SetupList() {
                    .callback = [lines](const shell::Record& record) {
                        return rowContent(rowText(lines, record));
                    }});
-    list_->setX(state_.screenX);
+    list_->setX(state_.visibleScreen().left());
     list_->addScrollBar();
     insert(list_);
 }

@@ -47,8 +47,7 @@ void MenuScreen::addButton(std::string_view label, kit::ButtonHandler onRelease)
                                        .emboss = true,
                                        .onRelease = std::move(onRelease)});
     // The button's images are centred on its origin.
-    button->setPosition(state_.screenX + state_.screenWidth / 2,
-                        nextTop_ - button->localBounds().yMin);
+    button->setPosition(state_.visibleScreen().centreX(), nextTop_ - button->localBounds().yMin);
     insert(button);
     nextTop_ = button->contentBounds().yMax + kButtonGap;
     buttons_.push_back(std::move(button));

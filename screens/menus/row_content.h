@@ -41,7 +41,7 @@ std::shared_ptr<kit::RowList> fixedRowList(
                        .backgroundColor = engine::Color{255, 255, 255, 0},
                        .maxItems = 50,
                        .callback = std::move(content)});
-    list->setX(state.screenX);
+    list->setX(state.visibleScreen().left());
     list->addScrollBar();
     return list;
 }

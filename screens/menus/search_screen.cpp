@@ -2,6 +2,7 @@
 
 #include "kit/request/request_channel.h"
 #include "kit/text/percent_encode.h"
+#include "kit/ui/visible_screen.h"
 #include "screens/menus/row_content.h"
 #include "shell/navigation/chrome.h"
 
@@ -81,7 +82,8 @@ void SearchScreen::build() {
 void SearchScreen::buildFieldMode(std::size_t index, double top) {
     auto& c = controls_[index];
     const auto& m = table_.modes[index];
-    const double middle = state_.screenX + state_.screenWidth / 2;
+    const auto screen = state_.visibleScreen();
+    const double middle = screen.centreX();
     const bool android = engine().platform().platformName() == "Android";
 
     c.caption = kit::newButton(state_.engine, {.defaultImage = std::string(table_.captionImage),
@@ -91,6 +93,11 @@ void SearchScreen::buildFieldMode(std::size_t index, double top) {
                                                .textColor = kControlText,
                                                .emboss = true});
     c.caption->setPosition(middle, top - c.caption->localBounds().yMin);
+    // The caption bar is one plain colour across: its images stretch over the visible width,
+    // while the caption on them keeps its size.
+    for (const auto& image : {c.caption->defaultImage(), c.caption->overImage()}) {
+        if (image) kit::spanAcross(*image, screen.seenFrom(middle));
+    }
     insert(c.caption);
 
     c.field =

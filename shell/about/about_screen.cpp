@@ -44,16 +44,16 @@ void AboutScreen::Init() {
 
 void AboutScreen::SetupScrollView() {
     auto& engine = state_.engine;
-    const double x0 = state_.screenX;
+    const auto screen = state_.visibleScreen();
     kit::ScrollStack stack(
         engine,
-        {.top = navBar_->contentBounds().yMax, .bottom = state_.screenY + state_.barHeight(2)},
+        {.top = navBar_->contentBounds().yMax, .bottom = screen.top() + state_.barHeight(2)},
         kFirstLine);
     for (const auto& [name, role] : credits()) {
-        stack.add(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}), x0,
-                  kNameGap);
-        stack.add(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}), x0,
-                  kRoleGap);
+        stack.add(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}),
+                  screen.left(), kNameGap);
+        stack.add(kit::CreateDetailElement(engine, {.detailText = role, .detailSize = 12}),
+                  screen.left(), kRoleGap);
     }
     auto view = stack.finish({});
     view->setAlpha(1);

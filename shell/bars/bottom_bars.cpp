@@ -78,27 +78,28 @@ std::shared_ptr<BottomBar> makeBottomBar(AppState& state, int number) {
         items.push_back(tab);
     }
 
-    const double bottom = state.screenY + state.screenHeight;
+    const auto screen = state.visibleScreen();
+    const double bottom = screen.bottom();
     // Stretched over the visible width, so that a wider screen shows no gap beside the bar and
     // its background takes every touch across the screen.
     auto background =
-        engine::Image::make("assets/tabBar/tabBarBackground.png", state.screenWidth, kBarHeight);
+        engine::Image::make("assets/tabBar/tabBarBackground.png", screen.width(), kBarHeight);
     background->setReferencePoint(engine::ReferencePoint::BottomLeft);
-    background->setPosition(state.screenX, bottom);
+    background->setPosition(screen.left(), bottom);
     // The background takes every touch that lands on it: nothing beneath the bar reacts.
     kit::takeEveryTouch(*background);
 
     auto strip = kit::ScrollableList::createH(state.engine, std::move(items),
                                               {.orientation = "h",
                                                .snap = true,
-                                               .width = state.screenWidth,
+                                               .width = screen.width(),
                                                .elemWidth = kTabWidth,
                                                .elemHeight = kTabHeight,
                                                .elemHPadding = kTabPadding,
                                                .elemVPadding = 0,
                                                .bgColor = {5, 5, 5, 0}});
     const double backgroundCentre = bottom - kBarHeight / 2;
-    strip->setPosition(state.screenX, backgroundCentre + 2 - strip->height() / 2);
+    strip->setPosition(screen.left(), backgroundCentre + 2 - strip->height() / 2);
 
     bar->insert(background);
     bar->insert(strip);

@@ -3,7 +3,9 @@
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "kit/ui/row_lines.h"
+#include "kit/ui/visible_screen.h"
 #include "shell/bars/bottom_bars.h"
+#include "shell/navigation/chrome.h"
 
 namespace zv::shell {
 
@@ -16,6 +18,30 @@ constexpr int kSubtitleBytes = 42;
 constexpr double kIconLeft = 30;
 constexpr double kRowMiddle = 30;
 constexpr double kIconGap = 5;
+
+// The top bar image's colours: the status band, the bar below it and the rule at its foot.
+constexpr double kStatusBandHeight = 20;
+constexpr double kFootRuleHeight = 1;
+const engine::Color kStatusBandColor{0x08, 0x53, 0x5B, 255};
+const engine::Color kTopBarColor{0x0B, 0x6E, 0x79, 255};
+
+// The top bar: its image keeps the design's width, as stretching would distort the emblem and
+// the name on it, and lies centred on bands of its own colours across the visible screen.
+std::shared_ptr<engine::Group> topBar(const kit::VisibleScreen& screen, double height) {
+    auto group = engine::Group::make();
+    const double top = screen.top();
+    // The status band's colour is laid across the whole height and the bar's over it, leaving
+    // the band above and the rule below.
+    group->insert(kit::spanningRectangle(screen, top, height, kStatusBandColor));
+    group->insert(kit::spanningRectangle(screen, top + kStatusBandHeight,
+                                         height - kStatusBandHeight - kFootRuleHeight,
+                                         kTopBarColor));
+    auto image = engine::Image::make("assets/home/homeTopBar.png", 320, height);
+    image->setReferencePoint(engine::ReferencePoint::TopCenter);
+    image->setPosition(screen.centreX(), top);
+    group->insert(image);
+    return group;
+}
 
 // A row's content: the icon, the title beside it and the subtitle under the title, or the title
 // alone on the icon's middle.
@@ -54,15 +80,8 @@ std::shared_ptr<engine::DisplayObject> buildRow(const HomeEntry& entry) {
 HomeScreen::HomeScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void HomeScreen::build() {
-    const double x0 = state_.screenX, W = state_.screenWidth;
-    auto white = engine::Rectangle::make(W, state_.screenHeight, {255, 255, 255, 255});
-    white->setReferencePoint(engine::ReferencePoint::TopLeft);
-    white->setPosition(x0, state_.screenY);
-    insert(white);
-
-    topBar_ = engine::Image::make("assets/home/homeTopBar.png", 320, kTopBarHeight);
-    topBar_->setReferencePoint(engine::ReferencePoint::TopCenter);
-    topBar_->setPosition(x0 + W / 2, state_.screenY);
+    insert(whitePage(state_));
+    topBar_ = topBar(state_.visibleScreen(), kTopBarHeight);
     insert(topBar_);
 
     newsPanel_ = engine::Group::make();
@@ -81,7 +100,6 @@ void HomeScreen::Init() {
 }
 
 void HomeScreen::SetupList() {
-    const double x0 = state_.screenX;
     list_ = kit::RowList::make<HomeEntry>(
         state_.engine, {.data = homeEntries(),
                         // The resting image is the one named "_over".
@@ -95,7 +113,7 @@ void HomeScreen::SetupList() {
                         .backgroundColor = engine::Color{255, 255, 255, 0},
                         .maxItems = 50,
                         .callback = [](const HomeEntry& entry) { return buildRow(entry); }});
-    list_->setX(x0);
+    list_->setX(state_.visibleScreen().left());
     list_->addScrollBar();
     insert(list_);
 }

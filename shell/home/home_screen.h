@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/image.h"
+#include "engine/group.h"
 #include "kit/scroll/row_list.h"
 #include "shell/home/home_entries.h"
 #include "shell/home/news_view.h"
@@ -35,7 +35,7 @@ class HomeScreen : public AppScreen {
     void cleanScreen() override;
     bool open(const HomeEntry& entry);
 
-    std::shared_ptr<engine::Image> topBar_;
+    std::shared_ptr<engine::Group> topBar_;
     std::shared_ptr<engine::Group> newsPanel_;
     std::shared_ptr<NewsView> news_;
     std::shared_ptr<kit::RowList> list_;

@@ -4,6 +4,7 @@
 #include "engine/paragraph.h"
 #include "kit/scroll/scroll_stack.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/visible_screen.h"
 #include "shell/texts/fallback_news.h"
 
 namespace zv::shell {
@@ -47,12 +48,17 @@ NewsView::NewsView(Token, AppState& state, NewsViewOptions options)
 
 void NewsView::build() {
     auto& engine = state_.engine;
-    const double x0 = state_.screenX, W = state_.screenWidth;
+    const auto screen = state_.visibleScreen();
     const auto& top = options_.topImage;
+    // The top image keeps its size, as it carries a label, and lies centred on a band of its
+    // own colour across the visible screen.
+    auto header = engine::Group::make();
+    header->insert(kit::spanningRectangle(screen, 0, top.height, top.color));
     auto topImage = engine::Image::make(top.path, top.width, top.height);
     topImage->setReferencePoint(engine::ReferencePoint::TopCenter);
-    topImage->setPosition(x0 + W / 2, 0);
-    insert(topImage);
+    topImage->setPosition(screen.centreX(), 0);
+    header->insert(topImage);
+    insert(header);
 
     auto body =
         kit::newButton(engine, {.defaultImage = options_.background.rest,
@@ -65,9 +71,9 @@ void NewsView::build() {
     const double middle = top.height + bodyHeight_ / 2;
     // The body spans the visible screen, as the side buttons and the text between them do, so
     // the text lies on it on every shape of screen; its image is one plain colour and stretches
-    // unseen. The top image keeps its size: it carries a label.
-    if (body->width() > 0) body->setXScale(W / body->width());
-    body->setPosition(x0 + W / 2, middle);
+    // unseen.
+    body->setY(middle);
+    kit::spanAcross(*body, screen);
     insert(body);
 
     auto sideButton = [&](const NewsImagePair& images, bool (NewsView::*step)()) {
@@ -82,15 +88,15 @@ void NewsView::build() {
         return button;
     };
     auto next = sideButton(options_.nextButtonImage, &NewsView::ShowNextNews);
-    next->setPosition(x0 + W - next->width() / 2, middle);
+    next->setPosition(screen.right() - next->width() / 2, middle);
     auto prev = sideButton(options_.prevButtonImage, &NewsView::ShowPrevNews);
-    prev->setPosition(x0 + prev->width() / 2, middle);
-    textLeft_ = x0 + prev->width();
-    textRight_ = x0 + W - next->width();
+    prev->setPosition(screen.left() + prev->width() / 2, middle);
+    textLeft_ = screen.left() + prev->width();
+    textRight_ = screen.right() - next->width();
 }
 
 std::shared_ptr<engine::Group> NewsView::CreateNews(const Record& item) {
-    const double width = state_.screenWidth - 30;
+    const double width = state_.visibleScreen().width() - 30;
     auto group = engine::Group::make();
     auto headline = engine::Paragraph::make(
         fieldText(item, "titulo"),
@@ -200,17 +206,20 @@ void NewsView::ShowMoreNews() {
     if (panel_ || !scope_.isOpen() || !holder || newsList_.empty()) return;
     stopLoop();
     const Record& item = items_[current_];
-    const double x0 = state_.screenX, W = state_.screenWidth;
+    const auto screen = state_.visibleScreen();
     kit::ScrollStack stack(state_.engine,
-                           {.top = options_.topBoundary, .bottom = state_.screenY + stripHeight()});
+                           {.top = options_.topBoundary, .bottom = screen.top() + stripHeight()});
     auto part = [&](const char* field, double size, engine::TextAlign align, double gap) {
         const std::string& text = fieldText(item, field);
         if (text.empty()) return;
-        auto paragraph = engine::Paragraph::make(
-            text, {.width = W - 30, .font = kFont, .size = size, .lineSpace = 1, .align = align});
+        auto paragraph = engine::Paragraph::make(text, {.width = screen.width() - 30,
+                                                        .font = kFont,
+                                                        .size = size,
+                                                        .lineSpace = 1,
+                                                        .align = align});
         paragraph->setTextColor({0, 0, 0, 255});
         paragraph->setReferencePoint(engine::ReferencePoint::TopLeft);
-        stack.add(std::move(paragraph), x0, gap);
+        stack.add(std::move(paragraph), screen.left(), gap);
     };
     part("titulo", kPanelHeadlineSize, engine::TextAlign::Center, kPanelHeadlineGap);
     part("fecha", kPanelTextSize, engine::TextAlign::Left, kPanelGap);

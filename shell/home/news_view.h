@@ -20,6 +20,8 @@ struct NewsImagePair {
 struct NewsTopImage {
     std::string path;
     double width = 0, height = 0;
+    // The image's colour beside its label, laid beside it across a wider screen.
+    engine::Color color{255, 255, 255, 255};
 };
 
 struct NewsViewOptions {
@@ -31,7 +33,7 @@ struct NewsViewOptions {
     // Where the detail panel is put; the panel does not open without it.
     std::weak_ptr<engine::Group> groupToInsertDetailNews;
     NewsImagePair background{"assets/home/backNews.png", "assets/home/backNews.png"};
-    NewsTopImage topImage{"assets/home/topNews.png", 320, 18};
+    NewsTopImage topImage{"assets/home/topNews.png", 320, 18, {0x0B, 0x6E, 0x79, 255}};
     NewsImagePair nextButtonImage{"assets/home/nextButton.png", "assets/home/nextButtonOn.png"};
     NewsImagePair prevButtonImage{"assets/home/prevButton.png", "assets/home/prevButtonOn.png"};
 };

@@ -22,7 +22,7 @@ MessageScreen::MessageScreen(ScreenKey key, AppState& state) : AppScreen(key, st
 
 void MessageScreen::build() {
     auto& engine = state_.engine;
-    const double x0 = state_.screenX, W = state_.screenWidth;
+    const auto screen = state_.visibleScreen();
 
     auto white = whitePage(state_);
     // A touch beside the controls closes the keyboard and goes no further.
@@ -36,16 +36,16 @@ void MessageScreen::build() {
     insert(navBar_);
 
     auto invitation = engine::Paragraph::make(
-        kInvitation, {.width = W - 30, .font = "ebrima", .size = 14, .lineSpace = 1});
+        kInvitation, {.width = screen.width() - 30, .font = "ebrima", .size = 14, .lineSpace = 1});
     invitation->setTextColor({0, 0, 0, 255});
     invitation->setReferencePoint(engine::ReferencePoint::TopLeft);
-    invitation->setPosition(x0, navBar_->contentBounds().yMax);
+    invitation->setPosition(screen.left(), navBar_->contentBounds().yMax);
     insert(invitation);
 
     auto place = [&](engine::TextInputKind kind, double height, double top) {
-        auto input = engine::TextInput::make(kind, W - 20, height);
+        auto input = engine::TextInput::make(kind, screen.width() - 20, height);
         input->setReferencePoint(engine::ReferencePoint::TopLeft);
-        input->setPosition(x0 + 10, top);
+        input->setPosition(screen.left() + 10, top);
         insert(input);
         engine.platform().widgets().attach(input);
         return input;
@@ -62,7 +62,8 @@ void MessageScreen::build() {
                  .text = "Enviar",
                  .size = 14,
                  .onRelease = guard([this](const engine::TouchEvent&) { return send(); })});
-    button->setPosition(x0 + W / 2, message_->contentBounds().yMax + kGap + button->height() / 2);
+    button->setPosition(screen.centreX(),
+                        message_->contentBounds().yMax + kGap + button->height() / 2);
     insert(button);
 }
 

@@ -4,15 +4,13 @@
 #include "engine/paragraph.h"
 #include "kit/ui/nav_bar.h"
 #include "kit/ui/touch_backing.h"
+#include "kit/ui/visible_screen.h"
 
 namespace zv::shell {
 
 std::shared_ptr<engine::Rectangle> whitePage(const AppState& state) {
-    auto page =
-        engine::Rectangle::make(state.screenWidth, state.screenHeight, {255, 255, 255, 255});
-    page->setReferencePoint(engine::ReferencePoint::TopLeft);
-    page->setPosition(state.screenX, state.screenY);
-    return page;
+    const auto screen = state.visibleScreen();
+    return kit::spanningRectangle(screen, screen.top(), screen.height(), {255, 255, 255, 255});
 }
 
 std::shared_ptr<engine::Group> navigationBar(AppState& state, std::string_view title,
@@ -27,7 +25,8 @@ std::shared_ptr<engine::Group> navigationBar(AppState& state, std::string_view t
     }
     auto bar = kit::CreateNavBar(state.engine, std::move(options));
     // The bar image is centred on the group's y = 0 and spans the visible width from its x = 0.
-    bar->setPosition(state.screenX, state.screenY - bar->localBounds().yMin);
+    const auto screen = state.visibleScreen();
+    bar->setPosition(screen.left(), screen.top() - bar->localBounds().yMin);
     return bar;
 }
 
@@ -54,9 +53,10 @@ std::shared_ptr<engine::Group> titleStrip(const AppState& state, const std::stri
                                           double top) {
     // The visible width rather than the design's 320, which leaves bands beside it on a wider
     // screen; on the design's proportions the two are the same.
-    auto strip = CreateTitleBar({.imageW = state.screenWidth, .text = caption, .size = 14});
-    strip->setReferencePoint(engine::ReferencePoint::TopCenter);
-    strip->setPosition(state.screenX + state.screenWidth / 2, top);
+    const auto screen = state.visibleScreen();
+    auto strip = CreateTitleBar({.imageW = screen.width(), .text = caption, .size = 14});
+    strip->setReferencePoint(engine::ReferencePoint::TopLeft);
+    strip->setPosition(screen.left(), top);
     return strip;
 }
 

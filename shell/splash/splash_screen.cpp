@@ -10,8 +10,8 @@ using engine::Easing;
 SplashScreen::SplashScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void SplashScreen::build() {
-    const double cx = state_.screenX + state_.screenWidth / 2;
-    const double cy = state_.screenY + state_.screenHeight / 2;
+    const auto screen = state_.visibleScreen();
+    const double cx = screen.centreX(), cy = screen.centreY();
     insert(whitePage(state_));
     image_ = engine::Image::make("assets/splash/splashMinisterio.png", 320, 480);
     image_->setPosition(cx, cy);

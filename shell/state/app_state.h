@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "kit/ui/visible_screen.h"
 #include "kit/xml/simplified_element.h"
 #include "shell/state/app_settings.h"
 #include "shell/state/registry_table.h"
@@ -84,6 +85,9 @@ struct AppState {
 
     // The screen metrics, fixed at start.
     double screenX = 0, screenY = 0, screenWidth = 320, screenHeight = 480;
+    kit::VisibleScreen visibleScreen() const {
+        return {screenX, screenY, screenWidth, screenHeight};
+    }
 };
 
 #undef ZV_REGISTRY_FIELDS

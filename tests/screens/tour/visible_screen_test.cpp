@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/display_visitor.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
+#include "engine/text_input.h"
 #include "kit/scroll/row_list.h"
 #include "kit/scroll/scroll_view.h"
 #include "kit/scroll/scrollable_list.h"
@@ -63,6 +67,39 @@ std::vector<std::shared_ptr<T>> all(const std::shared_ptr<DisplayObject>& root) 
     return out;
 }
 
+// What a person sees at a point: the front-most thing drawn there, an image by its file, a
+// rectangle by its colour ("#rrggbb"), a text by its words. What is clear or hidden is not seen.
+class FrontMost : public engine::DisplayVisitor {
+  public:
+    explicit FrontMost(engine::Point at) : at_(at) {}
+    std::string seen;
+
+    void visit(const engine::Group& g) override {
+        for (const auto& c : g.children())
+            if (c->isVisible() && c->alpha() > 0) c->accept(*this);
+    }
+    void visit(const engine::Rectangle& r) override {
+        const engine::Color c = r.fillColor();
+        if (c.a == 0 || !hit(r)) return;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
+        seen = hex;
+    }
+    void visit(const engine::Image& i) override {
+        if (hit(i)) seen = i.path();
+    }
+    void visit(const engine::Text& t) override {
+        if (hit(t)) seen = t.text();
+    }
+    void visit(const engine::TextInput& t) override {
+        if (hit(t)) seen = "text input";
+    }
+
+  private:
+    bool hit(const DisplayObject& o) const { return o.contentBounds().contains(at_); }
+    engine::Point at_;
+};
+
 class VisibleScreen : public test_support::ListFixture,
                       public ::testing::WithParamInterface<Shape> {
   protected:
@@ -82,6 +119,17 @@ class VisibleScreen : public test_support::ListFixture,
         EXPECT_NEAR(bar->object()->contentBounds().xMax, left() + width() - 3, 1e-6)
             << what << " on " << host().currentName();
     }
+    // The bar's row shows the bar at both edges of the visible screen: its image, or one of the
+    // colours given, never the white page beside it.
+    void expectAcross(const std::string& bar, double y, std::initializer_list<std::string> looks) {
+        for (const double x : {left() + 0.5, left() + width() - 0.5}) {
+            FrontMost front({x, y});
+            state->mainGroup->accept(front);
+            EXPECT_TRUE(std::find(looks.begin(), looks.end(), front.seen) != looks.end())
+                << bar << " at x " << x << " shows " << front.seen << " on "
+                << host().currentName();
+        }
+    }
     void expectCentred(const Bounds& b, const std::string& what) {
         EXPECT_NEAR((b.xMin + b.xMax) / 2, left() + width() / 2, 0.5)
             << what << " on " << host().currentName();
@@ -98,7 +146,8 @@ class VisibleScreen : public test_support::ListFixture,
             }
         }
         for (const auto& image : all<engine::Image>(screen)) {
-            if (image->path() == "assets/titleBar/titleBar.png") {
+            if (image->path() == "assets/titleBar/titleBar.png" ||
+                image->path() == "assets/elements/titleBar/titleBar.png") {
                 expectSpans(image->contentBounds(), "title strip");
             }
         }
@@ -164,6 +213,10 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     openFirst(RegistryTag::Tirva);
     expectLayout();
 
+    open(RegistryTag::Tirva, {shell::firstScreen(RegistryTag::Tirva),
+                              shell::moduleName(ScreenKind::Search, RegistryTag::Tirva)});
+    expectLayout();
+
     openResultList(50);
     expectLayout();
 
@@ -188,6 +241,29 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     host().gotoScene(shell::AboutScreen::kName, engine::SceneEffect::None);
     settle();
     expectLayout();
+}
+
+// The bars whose images keep the design's width (a logo, a label) and the caption bars.
+TEST_P(VisibleScreen, BarsShowTheirColoursToBothEdgesOfTheVisibleScreen) {
+    host().gotoScene(shell::HomeScreen::kName, engine::SceneEffect::None);
+    settle();
+    const std::string topBar = "assets/home/homeTopBar.png";
+    const double top = m.screenY;
+    expectAcross("home status band", top + 10, {topBar, "#08535b"});
+    expectAcross("home top bar", top + 40, {topBar, "#0b6e79"});
+    expectAcross("home top bar's foot rule", top + 59.5, {topBar, "#08535b"});
+    auto home = std::dynamic_pointer_cast<shell::HomeScreen>(host().current());
+    ASSERT_NE(home, nullptr);
+    const double news = home->newsView()->contentBounds().yMin;
+    expectAcross("news header", news + 9, {"assets/home/topNews.png", "#0b6e79"});
+
+    for (const auto tag : {RegistryTag::Tirva, RegistryTag::Halvik}) {
+        open(tag, {shell::firstScreen(tag), shell::moduleName(ScreenKind::Search, tag)});
+        const auto caption = p.boundsOfText("Ingrese nombre:");
+        ASSERT_TRUE(caption);
+        expectAcross("search caption bar", (caption->yMin + caption->yMax) / 2,
+                     {"assets/elements/titleBar/titleBar.png", "assets/titleBar/titleBar.png"});
+    }
 }
 
 TEST_P(VisibleScreen, TheChromeTakesEveryTouchOnItOverAScrolledList) {

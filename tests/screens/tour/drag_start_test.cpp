@@ -157,7 +157,7 @@ TEST_P(DragStart, OnlyWhatTheDragBeganOnMoves) {
     const std::size_t sent = p.requests().size();
 
     const Point at = startOf(c.start);
-    p.touch(TouchPhase::Began, at.x, at.y);
+    ASSERT_TRUE(p.touch(TouchPhase::Began, at.x, at.y)) << "nothing takes the touch there";
     std::vector<double> seen;
     Point end = at;
     for (const Point step : pathFrom(c.start, at)) {

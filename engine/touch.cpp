@@ -1,5 +1,7 @@
 #include "engine/touch.h"
 
+#include <algorithm>
+
 #include "engine/group.h"
 
 namespace zv::engine {
@@ -27,21 +29,44 @@ void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Poin
     if (object->touchListener() && object->contentBounds().contains(p)) out.push_back(object);
 }
 
+bool TouchDispatcher::heardBeginning(const DisplayObject& object) const {
+    return std::any_of(beginners_.begin(), beginners_.end(),
+                       [&](const auto& heard) { return heard.lock().get() == &object; });
+}
+
+bool TouchDispatcher::belongs(const DisplayObject& object) const {
+    for (const auto& heard : beginners_) {
+        const auto beginner = heard.lock();
+        for (const DisplayObject* o = beginner.get(); o; o = o->parent()) {
+            if (o == &object) return true;
+        }
+    }
+    return false;
+}
+
+void TouchDispatcher::forget() {
+    focus_.reset();
+    beginners_.clear();
+}
+
 void TouchDispatcher::setBlocked(bool blocked) {
     if (blocked == blocked_) return;
     blocked_ = blocked;
     if (!blocked || !down_) return;
     abandoned_ = true;
-    auto holder = focus();
-    focus_.reset();
-    if (!holder) return;
-    auto listener = holder->touchListener();
-    if (listener) listener({TouchPhase::Cancelled, last_, start_, lastTime_, holder});
+    // The holder hears the cancel while it still holds the touch, so it ends the touch as its
+    // own: a scroller lets go and glides home, a pressed button drops its look.
+    if (auto holder = focus()) {
+        auto listener = holder->touchListener();
+        if (listener) listener({TouchPhase::Cancelled, last_, start_, lastTime_, holder});
+    }
+    forget();
 }
 
 bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
+    const bool begins = phase == TouchPhase::Began;
     const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    if (phase == TouchPhase::Began) {
+    if (begins) {
         down_ = true;
         // A touch that begins during an effect stays out of the app to its end.
         abandoned_ = blocked_;
@@ -55,28 +80,36 @@ bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
     }
     auto root = root_.lock();
     if (!root) return false;
-    if (phase == TouchPhase::Began) {
+    if (begins) {
         start_ = point;
-        focus_.reset();
+        forget();
+    } else if (beginners_.empty()) {
+        // The touch began where no one heard it, outside the screen for one: it stays no one's.
+        return false;
     }
     TouchEvent event{phase, point, start_, time, nullptr};
 
     // The chain is fixed before any listener runs, so listeners may change the tree freely.
     std::vector<std::shared_ptr<DisplayObject>> chain;
-    auto focused = focus();
-    if (phase != TouchPhase::Began && focused) chain.push_back(focused);
+    auto focused = begins ? nullptr : focus();
+    if (focused) chain.push_back(focused);
     collect(root, point, chain);
 
     bool handled = false;
     for (std::size_t i = 0; i < chain.size() && !handled; ++i) {
         const auto& obj = chain[i];
-        if (i > 0 && obj == focused) continue;
         if (obj->isRemoved()) continue;
+        const bool holder = focused && i == 0;
+        if (begins) {
+            beginners_.push_back(obj);
+        } else if (!holder && (obj == focused || !belongs(*obj))) {
+            continue;
+        }
         event.target = obj;
         auto listener = obj->touchListener();  // a copy: the listener may replace itself
         if (listener) handled = listener(event);
     }
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) focus_.reset();
+    if (ends) forget();
     return handled;
 }
 

@@ -22,8 +22,10 @@ struct TouchEvent {
 
 // Delivers one finger's touches to the display tree. Front to back over shown objects with a
 // touch listener whose bounds hold the point, outside no ancestor's clip; an unhandled event goes
-// on to the objects beneath. The object holding the touch's focus hears the later phases first,
-// wherever the finger is.
+// on to the objects beneath. A touch belongs to where it began: the objects that heard its
+// beginning (down to the one that handled it) and their ancestors hear its later phases, and
+// nothing beside or beneath them does, so a drag begun on a bar never scrolls what lies under the
+// bar. The object holding the touch's focus hears the later phases first, wherever the finger is.
 class TouchDispatcher {
   public:
     void setRoot(const std::shared_ptr<Group>& root) { root_ = root; }
@@ -39,12 +41,20 @@ class TouchDispatcher {
     bool blocked() const { return blocked_; }
     // A finger is down: from a touch's beginning to its end or cancel, blocked or not.
     bool held() const { return down_; }
+    // The object's listener heard the beginning of the touch under way (its end included).
+    bool heardBeginning(const DisplayObject& object) const;
 
   private:
     void collect(const std::shared_ptr<DisplayObject>& object, Point p,
                  std::vector<std::shared_ptr<DisplayObject>>& out) const;
+    // The object heard the touch's beginning or holds, in the tree, one that did.
+    bool belongs(const DisplayObject& object) const;
+    // The touch is over: no one holds it any more.
+    void forget();
     std::weak_ptr<Group> root_;
     std::weak_ptr<DisplayObject> focus_;
+    // Those whose listener heard the touch's beginning; empty when it reached no one.
+    std::vector<std::weak_ptr<DisplayObject>> beginners_;
     Point start_;
     Point last_;
     double lastTime_ = 0;

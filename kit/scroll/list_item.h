@@ -22,8 +22,6 @@ class ListItem : public engine::Group {
     std::size_t id() const { return id_; }
     const std::shared_ptr<engine::Image>& defaultImage() const { return default_; }
     const std::shared_ptr<engine::Image>& overImage() const { return over_; }
-    bool isFocus() const { return isFocus_; }
-    void setFocus(bool focus) { isFocus_ = focus; }
     bool highlighted() const { return over_ && over_->isVisible(); }
     // Shows the highlighted background in place of the resting one, or back.
     void setHighlighted(bool on);
@@ -33,7 +31,6 @@ class ListItem : public engine::Group {
     std::size_t id_ = 0;
     std::shared_ptr<engine::Image> default_;
     std::shared_ptr<engine::Image> over_;
-    bool isFocus_ = false;
 };
 
 }  // namespace zv::kit

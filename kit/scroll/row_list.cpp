@@ -126,7 +126,7 @@ bool RowList::rowTouched(const std::shared_ptr<ListItem>& row, const engine::Tou
             return true;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Cancelled:
-            if (!row->isFocus()) return true;
+            if (press_.object() != row) return true;
             return rowLifted(row, event);
     }
     return true;
@@ -136,7 +136,6 @@ bool RowList::rowPressed(const std::shared_ptr<ListItem>& row, const engine::Tou
     // A press whose touch never came back to its row ends here, without a tap.
     if (auto earlier = std::static_pointer_cast<ListItem>(press_.object())) letGo(*earlier);
     press_.press(event);
-    row->setFocus(true);
     scroller_->press(event.point.y);
     if (row->overImage()) startHighlight(row, event.time);
     if (source_.onPress) return source_.onPress(event, row->id());
@@ -146,7 +145,7 @@ bool RowList::rowPressed(const std::shared_ptr<ListItem>& row, const engine::Tou
 bool RowList::holdsPress(const engine::TouchEvent& event) {
     auto row = std::static_pointer_cast<ListItem>(press_.object());
     if (press_.holds(event)) return true;
-    if (row && row->isFocus()) {
+    if (row) {
         scroller_->release(event.time);
         letGo(*row);
     }
@@ -169,7 +168,6 @@ bool RowList::rowLifted(const std::shared_ptr<ListItem>& row, const engine::Touc
 }
 
 void RowList::letGo(ListItem& row) {
-    row.setFocus(false);
     row.setHighlighted(false);
     stopHighlight();
 }

@@ -128,7 +128,7 @@ class RowList : public engine::Group {
     // Whether the event belongs to the row's press under way; a press dropped by a hide, a
     // disable or a later touch lets its row go without a tap.
     bool holdsPress(const engine::TouchEvent& event);
-    // Ends a row's press, tap or not: the row gives up the focus and shows its rest image.
+    // Ends the look of a row's press, tap or not: the row shows its rest image again.
     void letGo(ListItem& row);
     void startHighlight(const std::shared_ptr<ListItem>& row, double pressTime);
     void stopHighlight();

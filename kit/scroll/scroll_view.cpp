@@ -27,23 +27,27 @@ ScrollBand ScrollView::band() const {
     return {top_, bottom_, m.screenHeight(), m.screenY, height()};
 }
 
+bool ScrollView::isFocus() const {
+    return engine_.touches().focus().get() == this;
+}
+
 bool ScrollView::touched(const engine::TouchEvent& event) {
     switch (event.phase) {
         case engine::TouchPhase::Began:
             startDrag(event);
             break;
         case engine::TouchPhase::Moved:
-            // A move with no drag in progress is a touch handed over by a button inside the view
+            // A move the view does not hold is a touch handed over by a button inside the view
             // (one that gives up sideways drags): the drag starts here, without a jump.
-            if (!dragging_) {
-                startDrag(event);
-            } else if (isFocus_) {
+            if (isFocus()) {
                 scroller_->drag(event.point.y);
+            } else {
+                startDrag(event);
             }
             break;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Cancelled:
-            if (dragging_ && isFocus_) endDrag(event);
+            if (isFocus()) endDrag(event);
             break;
     }
     // Nothing beneath the view sees its touches.
@@ -51,17 +55,13 @@ bool ScrollView::touched(const engine::TouchEvent& event) {
 }
 
 void ScrollView::startDrag(const engine::TouchEvent& event) {
-    dragging_ = true;
     scroller_->press(event.point.y);
     engine_.touches().setFocus(shared_from_this());
-    isFocus_ = true;
 }
 
 void ScrollView::endDrag(const engine::TouchEvent& event) {
     scroller_->release(event.time);
-    if (engine_.touches().focus() == shared_from_this()) engine_.touches().setFocus(nullptr);
-    isFocus_ = false;
-    dragging_ = false;
+    engine_.touches().setFocus(nullptr);
 }
 
 void ScrollView::addScrollBar(engine::Color color) {

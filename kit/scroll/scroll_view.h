@@ -33,8 +33,9 @@ class ScrollView : public engine::Group {
 
     double top() const { return top_; }
     double bottom() const { return bottom_; }
-    bool isFocus() const { return isFocus_; }
-    bool dragging() const { return dragging_; }
+    // The view holds the touch's focus; a drag is in progress exactly while it does.
+    bool isFocus() const;
+    bool dragging() const { return isFocus(); }
     const ScrollBar* scrollBar() const { return scroller_->bar(); }
     const KineticScroller& scroller() const { return *scroller_; }
     // The content shows, and takes touches, only inside the view's band.
@@ -50,8 +51,6 @@ class ScrollView : public engine::Group {
     engine::Engine& engine_;
     double top_ = 0, bottom_ = 0;
     std::shared_ptr<KineticScroller> scroller_;
-    bool dragging_ = false;
-    bool isFocus_ = false;
 };
 
 }  // namespace zv::kit

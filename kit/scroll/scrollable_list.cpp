@@ -57,29 +57,27 @@ std::size_t ScrollableList::elementNumber(const engine::DisplayObject& element) 
     return 0;
 }
 
+bool ScrollableList::takenOver() const {
+    return engine_.touches().focus().get() == this;
+}
+
 bool ScrollableList::touched(const engine::TouchEvent& event) {
+    // Only a touch whose beginning the strip saw slides it, not one an element claimed.
+    if (!engine_.touches().heardBeginning(*this)) return false;
     switch (event.phase) {
         case engine::TouchPhase::Began:
-            start_ = event.point;
-            canMove_ = false;
             touchOriginalX_ = offset();
-            touchStarted_ = true;
             cancelGlide();
             break;
         case engine::TouchPhase::Moved:
-            // Only the touch that began here: one whose end went elsewhere leaves the flag set,
-            // and a later finger coming in from outside must not slide the strip.
-            if (touchStarted_ && event.start == start_) moved(event);
+            moved(event);
             break;
         case engine::TouchPhase::Ended:
         // A cancelled touch ends like a release, so the strip never rests beyond its ends.
         case engine::TouchPhase::Cancelled:
-            if (!touchStarted_) break;
-            if (canMove_) glideFrom(event);
-            touchStarted_ = false;
-            canMove_ = false;
-            if (engine_.touches().focus() == shared_from_this())
-                engine_.touches().setFocus(nullptr);
+            if (!takenOver()) break;
+            glideFrom(event);
+            engine_.touches().setFocus(nullptr);
             break;
     }
     // The strip lets every touch go on, so the buttons on it see their own.
@@ -88,17 +86,17 @@ bool ScrollableList::touched(const engine::TouchEvent& event) {
 
 void ScrollableList::moved(const engine::TouchEvent& event) {
     const double x = event.point.x;
-    if (!canMove_) {
-        const double distance = std::hypot(x - start_.x, event.point.y - start_.y);
+    const engine::Point start = event.start;
+    if (!takenOver()) {
+        const double distance = std::hypot(x - start.x, event.point.y - start.y);
         if (distance <= kTakeOverDistance) return;
-        canMove_ = true;
-        direction_ = x - start_.x > 0;
+        direction_ = x - start.x > 0;
         momentumStartTime_ = event.time;
         startMomentumX_ = lastPosX_ = x;
         engine_.touches().setFocus(shared_from_this());
         return;
     }
-    elementsGroup_->setX(touchOriginalX_ + (x - start_.x));
+    elementsGroup_->setX(touchOriginalX_ + (x - start.x));
     const double step = x - lastPosX_;
     if ((step > 0 && !direction_) || (step < 0 && direction_)) {
         direction_ = !direction_;

@@ -70,6 +70,8 @@ class ScrollableList : public engine::Group {
   private:
     explicit ScrollableList(engine::Engine& engine) : engine_(engine) {}
     bool touched(const engine::TouchEvent& event);
+    // The strip has taken the touch under way: it holds the touch's focus.
+    bool takenOver() const;
     void moved(const engine::TouchEvent& event);
     void glideFrom(const engine::TouchEvent& event);
     void cancelGlide();
@@ -84,9 +86,6 @@ class ScrollableList : public engine::Group {
     std::size_t n_ = 1;
 
     // The touch in progress.
-    bool touchStarted_ = false;
-    bool canMove_ = false;
-    engine::Point start_;
     double touchOriginalX_ = 0;
     bool direction_ = false;  // true while the finger moves towards increasing x
     double momentumStartTime_ = 0;

@@ -12,13 +12,15 @@ using zv::engine::testing::HeadlessPlatform;
 
 namespace {
 
-// A 100 x 100 pressable centred at (100, 100) inside a group, and a scroller over the whole
-// stage beneath it that takes the touch over on any move.
+// A 100 x 100 pressable centred at (100, 100) inside a group, inside a scroller over the whole
+// stage that takes the touch over on any move.
 class PressTrackerTest : public ::testing::Test {
   protected:
     PressTrackerTest() {
-        scroller->setPosition(160, 240);
-        std::weak_ptr<Rectangle> weak = scroller;
+        auto backing = Rectangle::make(320, 480);
+        backing->setPosition(160, 240);
+        scroller->insert(backing);
+        std::weak_ptr<Group> weak = scroller;
         scroller->setTouchListener([this, weak](const TouchEvent& e) {
             if (e.phase == TouchPhase::Moved) p.engine().touches().setFocus(weak.lock());
             return e.phase != TouchPhase::Began;
@@ -42,11 +44,11 @@ class PressTrackerTest : public ::testing::Test {
             return false;
         });
         parent->insert(thing);
-        p.engine().stage()->insert(parent);
+        scroller->insert(parent);
     }
     HeadlessPlatform p;
     PressTracker press{p.engine().touches()};
-    std::shared_ptr<Rectangle> scroller = Rectangle::make(320, 480);
+    std::shared_ptr<Group> scroller = Group::make();
     std::shared_ptr<Group> parent = Group::make();
     std::shared_ptr<Rectangle> thing = Rectangle::make(100, 100);
     int acts = 0;
@@ -66,10 +68,12 @@ TEST_F(PressTrackerTest, AScrollerThatTakesTheTouchOverEndsThePressForGood) {
     p.touch(TouchPhase::Moved, 100, 104);
     EXPECT_EQ(p.engine().touches().focus(), scroller);
     p.touch(TouchPhase::Ended, 100, 100);
-    // A later touch that begins off the thing and lifts on it finds no press.
+    // A later touch that begins off the thing and lifts on it does not act, and the press no
+    // longer holds for any event.
     p.touch(TouchPhase::Began, 200, 300);
     p.touch(TouchPhase::Ended, 100, 100);
     EXPECT_EQ(acts, 0);
+    EXPECT_FALSE(press.holds({TouchPhase::Ended, {100, 100}, {100, 100}, 0, thing}));
     EXPECT_FALSE(press.pressed());
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/group.h"
 #include "engine/shapes.h"
@@ -14,15 +18,27 @@ class TouchTest : public ::testing::Test {
   protected:
     HeadlessPlatform p;
     std::vector<std::string> log;
+    // Logs each event the object hears as "name:phase"; answers `handles` but for the phases
+    // in `passes`.
+    void listen(DisplayObject& object, const std::string& name, bool handles,
+                std::vector<TouchPhase> passes = {}) {
+        object.setTouchListener([this, name, handles, passes](const TouchEvent& e) {
+            static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+            log.push_back(name + ":" + phases[static_cast<int>(e.phase)]);
+            return handles && std::find(passes.begin(), passes.end(), e.phase) == passes.end();
+        });
+    }
     std::shared_ptr<Rectangle> box(const std::string& name, double x, double y, bool handles) {
         auto r = Rectangle::make(100, 100);
         r->setPosition(x, y);
-        r->setTouchListener([this, name, handles](const TouchEvent& e) {
-            static const char* phases[] = {"began", "moved", "ended", "cancelled"};
-            log.push_back(name + ":" + phases[static_cast<int>(e.phase)]);
-            return handles;
-        });
+        listen(*r, name, handles);
         p.engine().stage()->insert(r);
+        return r;
+    }
+    static std::shared_ptr<Rectangle> rectangle(double left, double top, double w, double h) {
+        auto r = Rectangle::make(w, h);
+        r->setReferencePoint(ReferencePoint::TopLeft);
+        r->setPosition(left, top);
         return r;
     }
 };
@@ -45,7 +61,11 @@ TEST_F(TouchTest, HiddenAndTransparentObjectsTakeNoTouch) {
 }
 
 TEST_F(TouchTest, FocusHolderHearsLaterPhasesAndCanBeTakenOver) {
-    auto scroller = box("scroller", 100, 100, true);
+    // A button inside a scroller, as a button sits on a scrolled view.
+    auto scroller = Group::make();
+    auto backing = Rectangle::make(100, 100);
+    backing->setPosition(100, 100);
+    scroller->insert(backing);
     auto button = Rectangle::make(40, 40);
     button->setPosition(100, 100);
     int buttonEvents = 0;
@@ -59,7 +79,8 @@ TEST_F(TouchTest, FocusHolderHearsLaterPhasesAndCanBeTakenOver) {
         if (e.phase == TouchPhase::Moved) p.engine().touches().setFocus(e.target);
         return true;
     });
-    p.engine().stage()->insert(button);
+    scroller->insert(button);
+    p.engine().stage()->insert(scroller);
     p.touch(TouchPhase::Began, 100, 100);
     EXPECT_EQ(buttonEvents, 1);
     EXPECT_TRUE(log.empty());
@@ -73,6 +94,73 @@ TEST_F(TouchTest, FocusHolderHearsLaterPhasesAndCanBeTakenOver) {
     EXPECT_EQ(buttonEvents, 3);
     EXPECT_EQ(log.size(), 2u);
     EXPECT_EQ(p.engine().touches().focus(), nullptr);
+}
+
+// The rest of a touch reaches only those that heard its beginning and their ancestors: a view
+// hears a drag its button gives up, a bar's strip and backing hear a drag begun on a tab, and
+// nothing beside, beneath or inside where the touch began ever hears it.
+TEST_F(TouchTest, ATouchBelongsToWhereItBegan) {
+    auto under = rectangle(0, 0, 320, 400);
+    listen(*under, "under", true);
+    p.engine().stage()->insert(under);
+    // A view: its backing, a button that gives moves up, and a sibling of the button.
+    auto view = Group::make();
+    listen(*view, "view", true);
+    view->insert(rectangle(0, 0, 320, 200));
+    auto button = rectangle(70, 70, 60, 60);
+    listen(*button, "button", true, {TouchPhase::Moved});
+    view->insert(button);
+    auto sibling = rectangle(170, 70, 60, 60);
+    listen(*sibling, "sibling", true);
+    view->insert(sibling);
+    p.engine().stage()->insert(view);
+    // A bar: a backing that takes every touch, and on it a strip and a tab that claim none.
+    auto bar = Group::make();
+    auto backing = rectangle(0, 300, 320, 60);
+    listen(*backing, "backing", true);
+    bar->insert(backing);
+    auto strip = Group::make();
+    listen(*strip, "strip", false);
+    auto tab = rectangle(70, 300, 60, 60);
+    listen(*tab, "tab", false);
+    strip->insert(tab);
+    bar->insert(strip);
+    p.engine().stage()->insert(bar);
+
+    struct Case {
+        const char* name;
+        std::vector<Point> path;  // where it begins, the moves, where it ends
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"on the button, then over its sibling",
+         {{100, 100}, {110, 100}, {200, 100}, {200, 100}},
+         {"button:began", "button:moved", "view:moved", "view:moved", "view:ended"}},
+        {"on the view, then over its button",
+         {{20, 20}, {100, 100}, {100, 100}},
+         {"view:began", "view:moved", "view:ended"}},
+        {"on the bar's backing, then over the view",
+         {{250, 330}, {250, 150}, {100, 100}, {100, 100}},
+         {"backing:began"}},
+        {"on the tab, along the bar, then over the view",
+         {{100, 330}, {110, 330}, {250, 330}, {250, 150}, {100, 100}},
+         {"tab:began", "strip:began", "backing:began", "tab:moved", "strip:moved", "backing:moved",
+          "backing:moved"}},
+        {"beneath everything, then over the view",
+         {{160, 380}, {20, 20}, {20, 20}},
+         {"under:began", "under:moved", "under:ended"}},
+        {"on nothing, then over everything", {{160, 450}, {100, 100}, {100, 330}, {100, 330}}, {}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        const auto& path = c.path;
+        p.touch(TouchPhase::Began, path.front().x, path.front().y);
+        for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+            p.touch(TouchPhase::Moved, path[i].x, path[i].y);
+        }
+        p.touch(TouchPhase::Ended, path.back().x, path.back().y);
+        EXPECT_EQ(log, c.heard) << c.name;
+    }
 }
 
 TEST_F(TouchTest, ObjectRemovedFromItsOwnHandler) {

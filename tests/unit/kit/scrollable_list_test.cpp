@@ -27,9 +27,13 @@ const ScrollableListOptions kTabBarOptions{.orientation = "h",
 
 class StripTest : public ::testing::Test {
   protected:
-    std::shared_ptr<ScrollableList> strip(int buttons) {
+    // `listener`, when given, is every element's.
+    std::shared_ptr<ScrollableList> strip(int buttons, engine::TouchListener listener = {}) {
         std::vector<std::shared_ptr<engine::DisplayObject>> items;
-        for (int i = 0; i < buttons; ++i) items.push_back(engine::Rectangle::make(64, 50));
+        for (int i = 0; i < buttons; ++i) {
+            items.push_back(engine::Rectangle::make(64, 50));
+            if (listener) items.back()->setTouchListener(listener);
+        }
         auto s = ScrollableList::create(p.engine(), items, kTabBarOptions);
         s->setPosition(0, 400);
         p.engine().stage()->insert(s);
@@ -197,6 +201,19 @@ TEST_F(StripTest, AFingerThatComesInFromOutsideDoesNotSlideTheStrip) {
     p.touch(TouchPhase::Ended, 60, 420);
     p.advance(1000);
     EXPECT_DOUBLE_EQ(s->offset(), 0);
+}
+
+// An element that claims the beginning of its touch keeps the whole touch from the strip, the
+// moves it gives up included.
+TEST_F(StripTest, AnElementThatClaimsItsTouchKeepsTheStripStill) {
+    auto s = strip(9, [](const engine::TouchEvent& e) { return e.phase != TouchPhase::Moved; });
+    slide({110, 85, 60, 35, 10});
+    p.advance(1000);
+    EXPECT_DOUBLE_EQ(s->offset(), 0);
+    // A touch begun in a gap between elements, on the strip itself, still slides it.
+    slide({140, 120, 60, 10});
+    p.advance(1000);
+    EXPECT_LT(s->offset(), 0);
 }
 
 // Bar 2's buttons, made like tab buttons that give up a sideways drag: a tap on one is the

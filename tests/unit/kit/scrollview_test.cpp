@@ -126,6 +126,19 @@ TEST_F(ScrollViewTest, ACancelledTouchEndsTheDrag) {
     EXPECT_EQ(p.engine().touches().focus(), nullptr);
 }
 
+// A screen change holds touches back: the view hears its drag cancelled and lets go.
+TEST_F(ScrollViewTest, TouchesHeldBackMidDragEndTheDrag) {
+    auto v = view(1000);
+    p.touch(TouchPhase::Began, 160, 200);
+    p.frames(1);
+    p.touch(TouchPhase::Moved, 160, 240);
+    p.engine().touches().setBlocked(true);
+    EXPECT_FALSE(v->dragging());
+    EXPECT_FALSE(v->scroller().tracking());
+    p.advance(600);
+    EXPECT_DOUBLE_EQ(v->y(), kTop);
+}
+
 TEST_F(ScrollViewTest, AnEndWithoutADragChangesNothing) {
     auto v = view(1000);
     const auto listeners = p.engine().frames().count();

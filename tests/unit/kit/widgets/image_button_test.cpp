@@ -155,9 +155,12 @@ TEST_F(ImageButtonTest, MoveButtonGivesUpSidewaysDragsOnly) {
 }
 
 TEST_F(ImageButtonTest, ButtonThatLosesTheTouchToAScrollerForgetsIt) {
-    auto scroller = engine::Rectangle::make(320, 480);
-    scroller->setPosition(160, 240);
-    std::weak_ptr<engine::Rectangle> weak = scroller;
+    // The button lies inside a scroller over the whole stage.
+    auto scroller = engine::Group::make();
+    auto backing = engine::Rectangle::make(320, 480);
+    backing->setPosition(160, 240);
+    scroller->insert(backing);
+    std::weak_ptr<engine::Group> weak = scroller;
     scroller->setTouchListener([&, weak](const engine::TouchEvent& e) {
         if (e.phase != TouchPhase::Moved) return false;
         p.engine().touches().setFocus(weak.lock());
@@ -167,6 +170,7 @@ TEST_F(ImageButtonTest, ButtonThatLosesTheTouchToAScrollerForgetsIt) {
     auto o = logging();
     o.moveButton = true;
     auto b = add(std::move(o));
+    scroller->insert(b);
 
     p.touch(TouchPhase::Began, 160, 240);
     p.touch(TouchPhase::Moved, 190, 240);

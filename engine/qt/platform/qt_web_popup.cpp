@@ -86,8 +86,7 @@ void QtWebPopup::show(const std::string& page, const std::string& query, Bounds 
     view_->setProperty("httpsHost", QString(kTileHost));
     // Loaded anew each time: nothing of an earlier opening survives.
     view_->setProperty("url", address_);
-    sync(window_->letterbox());
-    view_->show();
+    sync(window_->letterbox(), window_->shownArea());
     view_->raise();
 }
 
@@ -102,10 +101,13 @@ void QtWebPopup::close() {
     }
 }
 
-void QtWebPopup::sync(const Letterbox& box) {
+void QtWebPopup::sync(const Letterbox& box, const QRectF& shown) {
     if (!open_ || !view_) return;
-    const QRect r = box.toWindow(rect_).toAlignedRect();
+    const QRectF area = box.toWindow(rect_);
+    const QRect r = area.toAlignedRect();
     if (view_->geometry() != r) view_->setGeometry(r);
+    const bool inside = shown.contains(area);
+    if (view_->isHidden() == inside) view_->setVisible(inside);
 }
 
 }  // namespace zv::engine::qt

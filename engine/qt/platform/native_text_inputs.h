@@ -21,8 +21,8 @@ class QtFontEngine;
 // The native widgets behind TextInput objects: a QLineEdit for a one-line field, a QPlainTextEdit
 // for a box, over the object's content rectangle. Each frame they follow the window's scale and
 // the object's visibility, and show only the part of them inside the stage's shown area; a
-// removed object takes its widget with it. The user's typing, Return
-// (submitted) and the loss of focus (editing ended) come back to the object as engine events.
+// removed object takes its widget with it. The user's typing, Return (submitted) and the loss of
+// focus (editing ended) come back to the object as engine events.
 class NativeTextInputs : public NativeWidgets {
   public:
     NativeTextInputs(ContentView& window, const QtFontEngine& fonts, Deliver deliver);

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/qt/platform/web_page_address.h"
+#include "engine/qt/platform/whole_pixels.h"
 #include "engine/qt/web/web_view_module.h"
 #include "engine/resources.h"
 
@@ -106,7 +107,8 @@ void QtWebPopup::sync(const Letterbox& box, const QRectF& shown) {
     const QRectF area = box.toWindow(rect_);
     const QRect r = area.toAlignedRect();
     if (view_->geometry() != r) view_->setGeometry(r);
-    const bool inside = shown.contains(area);
+    // On whole pixels, as the painting cuts: a view that ends at the screen's edge is inside.
+    const bool inside = wholePixels(shown).contains(wholePixels(area));
     if (view_->isHidden() == inside) view_->setVisible(inside);
 }
 

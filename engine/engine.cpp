@@ -5,6 +5,9 @@
 namespace zv::engine {
 
 Engine::Engine(Platform& platform) : platform_(platform), stage_(Group::make()) {
+    // The phone's screen bounds the whole display: what lies beyond it (a screen sliding in, a
+    // window's letterbox bands) is neither drawn nor touched, and native widgets are cut to it.
+    stage_->setClip(platform_.metrics().visibleScreen());
     touches_.setRoot(stage_);
     scenes_ = std::make_unique<SceneHost>(*this);
 }

@@ -32,7 +32,7 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     Platform& platform() { return platform_; }
-    // The root of the display: content coordinates.
+    // The root of the display: content coordinates, clipped to the platform's visible screen.
     const std::shared_ptr<Group>& stage() const { return stage_; }
     SceneHost& scenes() { return *scenes_; }
 

@@ -113,6 +113,10 @@ struct ContentMetrics {
     double contentScale = 1;  // device pixels per content point
     double screenWidth() const { return contentWidth - 2 * screenX; }
     double screenHeight() const { return contentHeight - 2 * screenY; }
+    // The visible screen in content points: nothing outside it is seen or touched.
+    Bounds visibleScreen() const {
+        return Bounds::of(screenX, screenY, screenX + screenWidth(), screenY + screenHeight());
+    }
 };
 
 // Everything the app asks of the device.

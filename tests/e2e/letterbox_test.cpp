@@ -154,7 +154,7 @@ TEST(QtPlatformWindow, MetricsAreFixedAtStartAndTouchesArriveInContentPoints) {
     EXPECT_DOUBLE_EQ(platform.metrics().contentScale, 2);
     const Letterbox box = platform.window().letterbox();
     EXPECT_DOUBLE_EQ(box.scale, 2.5);
-    EXPECT_EQ(box.visible, QRectF(337.5, 0, 1125, 1200));
+    EXPECT_EQ(platform.window().shownArea(), QRectF(337.5, 0, 1125, 1200));
     QMouseEvent later(QEvent::MouseButtonPress, QPointF(525, 50), QPointF(525, 50), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&platform.window(), &later);
@@ -165,16 +165,19 @@ TEST(QtPlatformWindow, MetricsAreFixedAtStartAndTouchesArriveInContentPoints) {
 
 TEST(LetterboxFrames, AResizedWindowShowsTheFixedScreenAndBlackBandsOnly) {
     // Started 900 x 960 (screen -65 ... 385 wide), now 600 x 960: scaled to 4/3, bands above and
-    // below. A stage wider than the screen is cut at the screen's edges.
+    // below. A stage wider than the screen, clipped to it as the engine's stage is, is cut at the
+    // screen's edges.
     const ContentMetrics fixed = Letterbox::metricsFor(QSizeF(900, 960));
     const Letterbox box = Letterbox::fit(QSizeF(600, 960), fixed);
     EXPECT_DOUBLE_EQ(box.scale, 600.0 / 450);
-    EXPECT_DOUBLE_EQ(box.visible.top(), 160);
-    EXPECT_DOUBLE_EQ(box.visible.height(), 640);
+    const QRectF visible = box.toWindow(fixed.visibleScreen());
+    EXPECT_DOUBLE_EQ(visible.top(), 160);
+    EXPECT_DOUBLE_EQ(visible.height(), 640);
     const QPointF left = box.toContent(QPointF(0, 480));
     EXPECT_DOUBLE_EQ(left.x(), -65);
 
     auto stage = Group::make();
+    stage->setClip(fixed.visibleScreen());
     auto wide = Rectangle::make(1000, 1000, {255, 0, 0, 255});
     wide->setPosition(160, 240);
     stage->insert(wide);

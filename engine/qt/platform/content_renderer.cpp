@@ -10,11 +10,11 @@ void ContentRenderer::render(QPainter& painter, QSize size, const Letterbox& box
     const QRectF all(QPointF(0, 0), QSizeF(size));
     const QRectF area = dirty.isEmpty() ? all : dirty.intersected(all);
     painter.fillRect(area, Qt::black);
-    const QRectF clip = area.intersected(box.visible);
-    if (clip.isEmpty()) return;
+    if (area.isEmpty()) return;
+    // The stage's own clip keeps what lies off the visible screen out of the bands.
     painter.save();
-    painter.setClipRect(clip);
-    DisplayPainter(painter, fonts_, pixmaps_, box.contentToWindow(), box.metrics.contentScale, clip)
+    painter.setClipRect(area);
+    DisplayPainter(painter, fonts_, pixmaps_, box.contentToWindow(), box.metrics.contentScale, area)
         .paint(stage);
     painter.restore();
 }

@@ -15,9 +15,9 @@ namespace zv::engine::qt {
 class QtFontEngine;
 
 // Draws the stage into a window-sized surface: black where nothing is drawn, the display tree
-// letterboxed on top and clipped to the visible screen, so that nothing drawn off the screen
-// (a screen sliding in) shows in the bands. Shared by the window, the screenshots and the
-// benchmarks.
+// letterboxed on top and inside the stage's clip (the engine's stage is clipped to the visible
+// screen, so nothing drawn off the screen, such as a screen sliding in, shows in the bands).
+// Shared by the window, the screenshots and the benchmarks.
 class ContentRenderer {
   public:
     explicit ContentRenderer(const QtFontEngine& fonts) : fonts_(fonts) {}

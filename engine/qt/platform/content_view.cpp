@@ -25,6 +25,17 @@ Letterbox ContentView::letterbox() const {
     return Letterbox::fit(QSizeF(size()), metrics_);
 }
 
+QRectF ContentView::shownArea() const {
+    const auto stage = stage_.lock();
+    if (!stage) return {};
+    const auto clip = stage->clip();
+    if (!clip) return QRectF(rect());
+    if (clip->empty()) return {};
+    const Point a = stage->localToContent({clip->xMin, clip->yMin});
+    const Point b = stage->localToContent({clip->xMax, clip->yMax});
+    return letterbox().toWindow(Bounds::of(a.x, a.y, b.x, b.y)).intersected(QRectF(rect()));
+}
+
 void ContentView::updateIfChanged() {
     if (dirty_ || DisplayObject::sceneVersion() != paintedVersion_) update();
 }

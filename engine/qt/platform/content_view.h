@@ -41,6 +41,10 @@ class ContentView : public QWidget {
     const ContentMetrics& metrics() const { return metrics_; }
     // Where the fixed screen sits in the window's current size.
     Letterbox letterbox() const;
+    // Where the stage shows in the window: its clip, the visible screen, through the letterbox;
+    // the whole window for a stage without a clip, nothing without a stage. Native widgets over
+    // the stage show only inside it, as the painting does.
+    QRectF shownArea() const;
     // Repaints when the display tree changed since the last paint, or the window was resized.
     void updateIfChanged();
 

@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/pixmap_cache.h"
+#include "engine/qt/platform/whole_pixels.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
 #include "engine/text_input.h"
@@ -86,10 +87,8 @@ void DisplayPainter::visit(const Group& group) {
     }
     if (clip->empty()) return;
     // On whole device pixels, so the raster engine keeps a rectangle clip and its plain fills.
-    const QRectF mapped =
-        transform_.mapRect(QRectF(clip->xMin, clip->yMin, clip->width(), clip->height()));
-    const QRect pixels(QPoint(qRound(mapped.left()), qRound(mapped.top())),
-                       QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    const QRect pixels = wholePixels(
+        transform_.mapRect(QRectF(clip->xMin, clip->yMin, clip->width(), clip->height())));
     const QRectF outer = clip_;
     clip_ = clip_.intersected(QRectF(pixels));
     if (!clip_.isEmpty()) {

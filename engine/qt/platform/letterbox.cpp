@@ -32,7 +32,6 @@ Letterbox Letterbox::fit(QSizeF window, const ContentMetrics& metrics) {
     box.scale = std::min(window.width() / sw, window.height() / sh);
     const QPointF corner((window.width() - sw * box.scale) / 2,
                          (window.height() - sh * box.scale) / 2);
-    box.visible = QRectF(corner, QSizeF(sw * box.scale, sh * box.scale));
     box.origin = corner - QPointF(metrics.screenX * box.scale, metrics.screenY * box.scale);
     return box;
 }

@@ -18,7 +18,6 @@ struct Letterbox {
     double scale = 1;  // window pixels per content point
     QPointF origin;    // window position of content (0, 0)
     ContentMetrics metrics;
-    QRectF visible;  // the visible screen in window coordinates
 
     // The metrics of a screen shaped like `window`.
     static ContentMetrics metricsFor(QSizeF window, double devicePixelRatio = 1);

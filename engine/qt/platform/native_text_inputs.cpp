@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegion>
 
 #include "engine/qt/fonts/qt_font_engine.h"
+#include "engine/qt/platform/whole_pixels.h"
 #include "engine/text_input.h"
 
 namespace zv::engine::qt {
@@ -76,7 +78,7 @@ void NativeTextInputs::attach(const std::shared_ptr<TextInput>& input) {
     widget->installEventFilter(new FocusWatcher(widget.get(), report));
     widget->hide();
     entries_.push_back({weak, std::move(widget)});
-    place(entries_.back(), window_->letterbox());
+    place(entries_.back(), window_->letterbox(), window_->shownArea());
 }
 
 void NativeTextInputs::setKeyboardFocus(const std::shared_ptr<TextInput>& input) {
@@ -90,7 +92,7 @@ void NativeTextInputs::setKeyboardFocus(const std::shared_ptr<TextInput>& input)
     if (!input && window_) window_->setFocus(Qt::OtherFocusReason);
 }
 
-void NativeTextInputs::place(Entry& e, const Letterbox& box) {
+void NativeTextInputs::place(Entry& e, const Letterbox& box, const QRectF& shown) {
     auto input = e.input.lock();
     if (!input) return;
     const QRect r = box.toWindow(input->contentBounds()).toAlignedRect();
@@ -102,11 +104,24 @@ void NativeTextInputs::place(Entry& e, const Letterbox& box) {
         if (auto* line = qobject_cast<QLineEdit*>(e.widget.get())) line->setText(text);
         if (auto* plain = qobject_cast<QPlainTextEdit*>(e.widget.get())) plain->setPlainText(text);
     }
-    const bool shown = input->isShown() && !r.isEmpty();
-    if (e.widget->isVisible() != shown) e.widget->setVisible(shown);
+    // Cut to the shown area on the pixels the painting keeps, so that a field sliding in with
+    // its screen never covers a letterbox band.
+    const QRect part = r.intersected(wholePixels(shown));
+    const bool visible = input->isShown() && !part.isEmpty();
+    if (visible) {
+        const QRegion mask = part == r ? QRegion() : QRegion(part.translated(-r.topLeft()));
+        if (e.widget->mask() != mask) {
+            if (mask.isEmpty()) {
+                e.widget->clearMask();
+            } else {
+                e.widget->setMask(mask);
+            }
+        }
+    }
+    if (e.widget->isVisible() != visible) e.widget->setVisible(visible);
 }
 
-void NativeTextInputs::sync(const Letterbox& box) {
+void NativeTextInputs::sync(const Letterbox& box, const QRectF& shown) {
     std::erase_if(entries_, [this](const Entry& e) {
         auto input = e.input.lock();
         const bool gone = !input || input->isRemoved();
@@ -114,7 +129,7 @@ void NativeTextInputs::sync(const Letterbox& box) {
         if (gone && e.widget->hasFocus() && window_) window_->setFocus(Qt::OtherFocusReason);
         return gone;
     });
-    for (auto& e : entries_) place(e, box);
+    for (auto& e : entries_) place(e, box, shown);
 }
 
 QWidget* NativeTextInputs::widgetOf(const TextInput& input) const {

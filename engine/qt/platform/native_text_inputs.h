@@ -20,8 +20,9 @@ class QtFontEngine;
 
 // The native widgets behind TextInput objects: a QLineEdit for a one-line field, a QPlainTextEdit
 // for a box, over the object's content rectangle. Each frame they follow the window's scale and
-// the object's visibility; a removed object takes its widget with it. The user's typing, Return
-// (submitted) and the loss of focus (editing ended) come back to the object as engine events.
+// the object's visibility, and show only the part of them inside the stage's shown area; a
+// removed object takes its widget with it. The user's typing, Return (submitted) and the loss of
+// focus (editing ended) come back to the object as engine events.
 class NativeTextInputs : public NativeWidgets {
   public:
     NativeTextInputs(ContentView& window, const QtFontEngine& fonts, Deliver deliver);
@@ -30,7 +31,8 @@ class NativeTextInputs : public NativeWidgets {
     void attach(const std::shared_ptr<TextInput>& input) override;
     void setKeyboardFocus(const std::shared_ptr<TextInput>& input) override;
 
-    void sync(const Letterbox& box);
+    // `shown`: where the stage shows in the window (ContentView::shownArea).
+    void sync(const Letterbox& box, const QRectF& shown);
     // The widget of an attached object, for tests; null when it has none.
     QWidget* widgetOf(const TextInput& input) const;
 
@@ -39,7 +41,7 @@ class NativeTextInputs : public NativeWidgets {
         std::weak_ptr<TextInput> input;
         std::unique_ptr<QWidget> widget;
     };
-    void place(Entry& entry, const Letterbox& box);
+    void place(Entry& entry, const Letterbox& box, const QRectF& shown);
     QPointer<ContentView> window_;
     const QtFontEngine& fonts_;
     Deliver deliver_;

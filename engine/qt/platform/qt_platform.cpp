@@ -28,12 +28,7 @@ QtPlatform::QtPlatform(QtPlatformOptions options, std::shared_ptr<QtFontEngine> 
         .touch = [this](TouchPhase phase,
                         Point p) { runEvent([&] { engine_->touch(phase, p, now()); }); },
         .key = [this](const KeyEvent& e) { runEvent([&] { engine_->key(e, now()); }); },
-        .resized =
-            [this] {
-                const Letterbox box = view_->letterbox();
-                textInputs_.sync(box);
-                popup_.sync(box);
-            },
+        .resized = [this] { placeNativeViews(view_->letterbox()); },
     });
     loop_.setTimerType(Qt::PreciseTimer);
     loop_.setSingleShot(true);
@@ -89,10 +84,15 @@ void QtPlatform::runEvent(const std::function<void()>& event) {
 
 void QtPlatform::present() {
     const Letterbox box = view_->letterbox();
-    textInputs_.sync(box);
-    popup_.sync(box);
+    placeNativeViews(box);
     spinner_->step(now(), box.scale);
     view_->updateIfChanged();
+}
+
+void QtPlatform::placeNativeViews(const Letterbox& box) {
+    const QRectF shown = view_->shownArea();
+    textInputs_.sync(box, shown);
+    popup_.sync(box, shown);
 }
 
 std::optional<double> QtPlatform::frameNeededAt() const {

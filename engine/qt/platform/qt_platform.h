@@ -79,6 +79,9 @@ class QtPlatform : public Platform {
     // The native views follow the display tree, the spinner turns, and the window repaints if the
     // tree changed.
     void present();
+    // The text fields and the web view follow the display tree and the window's shape, shown
+    // only where the stage shows.
+    void placeNativeViews(const Letterbox& box);
     // When the next frame is needed: the engine's answer, or the spinner's next turn.
     std::optional<double> frameNeededAt() const;
     // Arms the loop's timer for the next needed frame, or stops it.

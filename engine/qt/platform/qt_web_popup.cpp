@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/qt/platform/web_page_address.h"
+#include "engine/qt/platform/whole_pixels.h"
 #include "engine/qt/web/web_view_module.h"
 #include "engine/resources.h"
 
@@ -86,8 +87,7 @@ void QtWebPopup::show(const std::string& page, const std::string& query, Bounds 
     view_->setProperty("httpsHost", QString(kTileHost));
     // Loaded anew each time: nothing of an earlier opening survives.
     view_->setProperty("url", address_);
-    sync(window_->letterbox());
-    view_->show();
+    sync(window_->letterbox(), window_->shownArea());
     view_->raise();
 }
 
@@ -102,10 +102,14 @@ void QtWebPopup::close() {
     }
 }
 
-void QtWebPopup::sync(const Letterbox& box) {
+void QtWebPopup::sync(const Letterbox& box, const QRectF& shown) {
     if (!open_ || !view_) return;
-    const QRect r = box.toWindow(rect_).toAlignedRect();
+    const QRectF area = box.toWindow(rect_);
+    const QRect r = area.toAlignedRect();
     if (view_->geometry() != r) view_->setGeometry(r);
+    // On whole pixels, as the painting cuts: a view that ends at the screen's edge is inside.
+    const bool inside = wholePixels(shown).contains(wholePixels(area));
+    if (view_->isHidden() == inside) view_->setVisible(inside);
 }
 
 }  // namespace zv::engine::qt

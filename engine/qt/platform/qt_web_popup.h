@@ -23,8 +23,10 @@ class QtWebPopup : public WebPopup {
     void show(const std::string& page, const std::string& query, Bounds contentRect) override;
     void close() override;
 
-    // Keeps the view over its rectangle when the window changes size.
-    void sync(const Letterbox& box);
+    // Keeps the view over its rectangle when the window changes size, and shows it only while
+    // it lies wholly inside `shown`, where the stage shows in the window: a GL view cannot be
+    // cut to a part of itself.
+    void sync(const Letterbox& box, const QRectF& shown);
     bool isOpen() const { return open_; }
     bool viewMade() const { return view_ != nullptr; }
     QUrl address() const { return address_; }

@@ -64,8 +64,7 @@ TEST(ResizedWindow, AMenuOpenedAfterAResizeLinesUpAsBefore) {
         EXPECT_NEAR(after[i].yMax, before[i].yMax, 1e-9) << i;
     }
     // The same 640 x 960 screen, centred between black bands.
-    const auto box = app.platform().window().letterbox();
-    EXPECT_EQ(box.visible, QRectF(180, 0, 640, 960));
+    EXPECT_EQ(app.platform().window().shownArea(), QRectF(180, 0, 640, 960));
     EXPECT_EQ(app.platform().metrics().screenX, 0);
 }
 

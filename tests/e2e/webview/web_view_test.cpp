@@ -40,6 +40,14 @@ TEST(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
     ASSERT_TRUE(testing::waitUntil([&] { return platform.window().width() == 900; }));
     EXPECT_EQ(web->geometry(), QRect(130, 200, 640, 600));
 
+    // A GL view cannot be cut: lying partly beyond the visible screen, it is not shown at all,
+    // and it shows again once wholly inside.
+    platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(100, 100, 420, 400));
+    EXPECT_TRUE(popup.isOpen());
+    EXPECT_FALSE(web->isVisible());
+    platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
+    EXPECT_TRUE(web->isVisible());
+
     platform.webPopup().close();
     EXPECT_FALSE(popup.isOpen());
     EXPECT_FALSE(web->isVisible());

@@ -226,7 +226,7 @@ TEST_F(TouchTest, ClippedAwayPartsTakeNoTouch) {
     inner->setClip(std::nullopt);
     outer->setClip(std::nullopt);
     log.clear();
-    p.touch(TouchPhase::Began, 450, 150);
+    p.touch(TouchPhase::Began, 310, 150);
     EXPECT_EQ(log, (std::vector<std::string>{"rect", "inner"}));
 }
 
@@ -248,4 +248,37 @@ TEST_F(TouchTest, FocusHolderHearsItsTouchOutsideTheClip) {
     p.touch(TouchPhase::Moved, 50, 150);
     p.touch(TouchPhase::Ended, 50, 150);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// The stage is clipped to the platform's visible screen: a touch beginning beyond it (a
+// window's letterbox band) reaches nothing, not even an object that covers the whole stage.
+TEST(StageClip, TouchesBeyondTheVisibleScreenReachNobody) {
+    ContentMetrics wide;  // a screen 450 points wide: content x -65 to 385
+    wide.screenX = -65;
+    HeadlessPlatform p({.metrics = wide});
+    ASSERT_TRUE(p.engine().stage()->clip().has_value());
+    int heard = 0;
+    auto all = Rectangle::make(2000, 2000);
+    all->setTouchListener([&](const TouchEvent&) {
+        ++heard;
+        return false;  // on to the stage's own listener
+    });
+    p.engine().stage()->insert(all);
+    p.engine().stage()->setTouchListener([&](const TouchEvent&) {
+        ++heard;
+        return true;
+    });
+
+    struct Case {
+        double x, y;
+        bool inside;
+    };
+    for (const auto& c :
+         {Case{-65, 0, true}, Case{385, 480, true}, Case{160, 240, true}, Case{-66, 240, false},
+          Case{386, 240, false}, Case{160, -1, false}, Case{160, 481, false}}) {
+        heard = 0;
+        EXPECT_EQ(p.touch(TouchPhase::Began, c.x, c.y), c.inside) << c.x << ", " << c.y;
+        p.touch(TouchPhase::Ended, c.x, c.y);
+        EXPECT_EQ(heard, c.inside ? 4 : 0) << c.x << ", " << c.y;
+    }
 }

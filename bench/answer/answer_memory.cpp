@@ -1,8 +1,10 @@
 // The peak resident memory of one answer taken through the app's HTTP path: the Qt platform's
 // GET, the delivery to the loop, the request channel's parse and simplification, and a handler
-// that keeps the answer. Prints the peak before the request and after the handler, in kB.
+// that keeps the answer. Prints the peak before the request and after the handler, in kB, and the
+// time from the request to its handler or its failure.
 //
 //   answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdlib>
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     std::cout << "before: VmHWM " << statusKb("VmHWM:") << " kB\n";
     zv::kit::SimplifiedElement kept;
     int code = 1;
+    QElapsedTimer clock;
+    clock.start();
     channel.send(
         argv[2], argc > 3 ? argv[3] : "",
         [&](const zv::kit::SimplifiedElement& answer) {
@@ -62,6 +66,6 @@ int main(int argc, char** argv) {
         zv::kit::OnFailure::Silent, [] { QGuiApplication::quit(); });
     QGuiApplication::exec();
     std::cout << (code == 0 ? "answer" : "failed") << ": VmHWM " << statusKb("VmHWM:")
-              << " kB, VmRSS " << statusKb("VmRSS:") << " kB\n";
+              << " kB, VmRSS " << statusKb("VmRSS:") << " kB, after " << clock.elapsed() << " ms\n";
     return code;
 }

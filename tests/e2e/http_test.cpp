@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <cstdint>
 #include <optional>
 
@@ -76,6 +77,86 @@ TEST(QtHttp, AnAnswerPastTheBoundIsATransportError) {
         ASSERT_TRUE(r);
         EXPECT_EQ(r->isError, !c.read);
         EXPECT_TRUE(r->text == (c.read ? body.toStdString() : std::string()));
+        EXPECT_EQ(http.pending(), 0u);
+    }
+}
+
+TEST(QtHttp, OnlyAnHttpStatusOf400OrMoreMakesAnErrorCodeAnAnswer) {
+    using E = QNetworkReply;
+    struct Case {
+        QNetworkReply::NetworkError error;
+        int status;
+        bool answer;
+    };
+    for (const Case& c : {
+             Case{E::NoError, 200, true},
+             Case{E::NoError, 0, false},
+             // What Qt gives the statuses: the server's text.
+             Case{E::ProtocolInvalidOperationError, 400, true},
+             Case{E::ContentAccessDenied, 403, true},
+             Case{E::ContentNotFoundError, 404, true},
+             Case{E::UnknownContentError, 429, true},
+             Case{E::InternalServerError, 500, true},
+             Case{E::ServiceUnavailableError, 503, true},
+             Case{E::UnknownServerError, 502, true},
+             // A decompression that failed or that Qt's safety check stopped, on a 200.
+             Case{E::UnknownContentError, 200, false},
+             Case{E::ContentNotFoundError, 200, false},
+             Case{E::InternalServerError, 204, false},
+             // Transport failures, whatever status came before them.
+             Case{E::UnknownContentError, 0, false},
+             Case{E::RemoteHostClosedError, 200, false},
+             Case{E::RemoteHostClosedError, 500, false},
+             Case{E::OperationCanceledError, 404, false},
+             Case{E::TimeoutError, 200, false},
+             Case{E::InsecureRedirectError, 302, false},
+             Case{E::ProxyAuthenticationRequiredError, 407, false},
+             Case{E::ProtocolFailure, 200, false},
+         }) {
+        EXPECT_EQ(isHttpAnswer(c.error, c.status), c.answer) << c.error << " " << c.status;
+    }
+}
+
+// A deflate-encoded body as a server sends it (Qt's compression minus its length prefix).
+QByteArray deflated(const QByteArray& plain) {
+    return qCompress(plain, 9).mid(4);
+}
+
+// A compressed answer is measured as it decodes, against the bound alone: Qt's own check of the
+// ratio does not refuse a long answer under it, and a stream that does not decode ends at once.
+TEST(QtHttp, ACompressedAnswerIsBoundAsItDecodes) {
+    // One row repeated: some 400 to 1. Hex digits: some 2 to 1, which no ratio check would stop.
+    const QByteArray listing = QByteArray("<fila>HOSPITAL DE PRUEBA</fila>").repeated(400000);
+    QByteArray digits(3 << 20, '0');
+    QRandomGenerator random(7);
+    for (char& d : digits) d = "0123456789abcdef"[random.bounded(16)];
+    // A zlib header, then a block of a type deflate does not have, then more of the same.
+    const QByteArray corrupt = QByteArray("\x78\xda", 2) + QByteArray(4 << 20, '\x06');
+    const QByteArray none;
+    struct Case {
+        const char* name;
+        const QByteArray& plain;
+        QByteArray body;
+        std::int64_t bound;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"12 MB of rows", listing, deflated(listing), 64 << 20, true},
+          Case{"those rows past the bound", listing, deflated(listing), 8 << 20, false},
+          Case{"3 MB of digits", digits, deflated(digits), 4 << 20, true},
+          Case{"those digits past the bound", digits, deflated(digits), 2 << 20, false},
+          Case{"a stream that does not decode", none, corrupt, 64 << 20, false}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.setAnswer(200, c.body, "Content-Encoding: deflate\r\n");
+        QtHttp http({.maxAnswerBytes = c.bound}, direct());
+        QElapsedTimer t;
+        t.start();
+        const auto r = fetch(http, local(server.port()));
+        ASSERT_TRUE(r);
+        EXPECT_LT(t.elapsed(), 2000);
+        EXPECT_EQ(r->isError, !c.read);
+        EXPECT_TRUE(r->text == (c.read ? c.plain.toStdString() : std::string()));
         EXPECT_EQ(http.pending(), 0u);
     }
 }
@@ -157,7 +238,7 @@ TEST(QtHttp, ASilentServerEndsAsATransportErrorAfterTheTimeOut) {
     EXPECT_LT(t.elapsed(), 5000);
 }
 
-TEST(QtHttp, CancelledRequestRunsNoCompletion) {
+TEST(QtHttp, CancelledRequestRunsNoCompletionAndHangsUp) {
     LoopbackServer server(LoopbackServer::Mode::Silent);
     QtHttp http({.timeoutMs = 300}, direct());
     bool called = false;
@@ -168,6 +249,8 @@ TEST(QtHttp, CancelledRequestRunsNoCompletion) {
     waitUntil([] { return false; }, 600);
     EXPECT_FALSE(called);
     EXPECT_EQ(http.pending(), 0u);
+    // The transfer stops too: the connection does not wait for an answer nobody reads.
+    EXPECT_EQ(server.hangUps(), 1);
 }
 
 TEST(QtHttp, CompletionComesThroughDeliver) {

@@ -25,14 +25,16 @@ LoopbackServer::~LoopbackServer() = default;
 void LoopbackServer::serve(QTcpSocket* socket) {
     ++connections_;
     auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, answered] {
         *buffer += socket->readAll();
         const auto end = buffer->indexOf("\r\n\r\n");
         if (end < 0) return;
         requests_.push_back(buffer->left(end));
         buffer->clear();
         if (mode_ == Mode::Silent) return;
-        QByteArray status = QByteArray::number(status_) + " Status", headers, body = body_;
+        QByteArray status = QByteArray::number(status_) + " Status", headers = headers_,
+                   body = body_;
         // The request line is "GET <target> HTTP/1.1".
         const auto line = requests_.back().left(requests_.back().indexOf("\r\n")).split(' ');
         if (const auto it = line.size() == 3 ? redirects_.find(line[1]) : redirects_.end();
@@ -44,9 +46,13 @@ void LoopbackServer::serve(QTcpSocket* socket) {
         socket->write("HTTP/1.1 " + status + "\r\n" + headers +
                       "Content-Length: " + QByteArray::number(body.size()) +
                       "\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body);
+        *answered = true;
         socket->disconnectFromHost();
     });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, answered] {
+        if (!*answered) ++hangUps_;
+        socket->deleteLater();
+    });
 }
 
 }  // namespace zv::engine::qt::testing

@@ -1,6 +1,5 @@
 #include "engine/qt/platform/qt_http.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <algorithm>
@@ -9,13 +8,18 @@ namespace zv::engine::qt {
 
 namespace {
 constexpr qint64 kReadBufferBytes = qint64{1} << 20;
+
+int statusOf(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 }  // namespace
 
 QtHttp::QtHttp(HttpOptions options, Deliver deliver)
     : options_(std::move(options)),
       deliver_(std::move(deliver)),
       tls_(QSslConfiguration::defaultConfiguration()),
-      manager_(std::make_unique<QNetworkAccessManager>()) {
+      manager_(std::make_unique<QNetworkAccessManager>()),
+      receiver_(std::make_unique<QObject>()) {
     if (!options_.extraCaFile.empty()) {
         const auto cas =
             QSslCertificate::fromPath(QString::fromStdString(options_.extraCaFile), QSsl::Pem,
@@ -32,39 +36,47 @@ QtHttp::QtHttp(HttpOptions options, Deliver deliver)
     manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-QtHttp::~QtHttp() {
-    // Abandoned requests end without their completions.
-    for (auto& [id, pending] : replies_) {
-        pending.reply->disconnect();
-        pending.reply->abort();
-    }
-    replies_.clear();
-}
+// The receiver goes first, so the replies that the manager deletes reach no completion.
+QtHttp::~QtHttp() = default;
 
 RequestId QtHttp::get(const std::string& url, std::function<void(const HttpResponse&)> completion) {
     const RequestId id = next_++;
     QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     request.setSslConfiguration(tls_);
     request.setTransferTimeout(options_.timeoutMs);
+    // Qt refuses a compressed answer that expands past a ratio once it has decoded this much; at
+    // the bound, that refusal and ours fall together, and a legitimate compressible answer under
+    // it is read whole.
+    request.setDecompressedSafetyCheckThreshold(options_.maxAnswerBytes);
     QNetworkReply* reply = manager_->get(request);
-    // Qt holds no more than this of what the text has not taken yet: a fast server waits for the
-    // loop instead of filling memory, and an answer past the bound is stopped near it.
+    // Qt holds no more than this of what the text has not taken yet, compressed or not: a fast
+    // server waits for the loop instead of filling memory. The text counts decoded bytes, so an
+    // answer past the bound is stopped near it either way.
     reply->setReadBufferSize(kReadBufferBytes);
-    replies_[id] = Pending{reply, std::move(completion), {}, false};
-    // The manager is the connections' context: when the service goes, so do they.
-    QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [this, id] { arrived(id); });
-    QObject::connect(reply, &QNetworkReply::finished, manager_.get(), [this, id] { finished(id); });
+    replies_[id] = Pending{reply, std::move(completion), {}};
+    QObject* receiver = receiver_.get();
+    QObject::connect(reply, &QNetworkReply::readyRead, receiver, [this, id] { arrived(id); });
+    QObject::connect(reply, &QNetworkReply::finished, receiver, [this, id] { finished(id); });
+    // Queued: Qt reports a failed decompression from inside a read, and then waits for a read
+    // that never comes instead of finishing the reply.
+    QObject::connect(
+        reply, &QNetworkReply::errorOccurred, receiver, [this, id] { failed(id); },
+        Qt::QueuedConnection);
     return id;
+}
+
+QtHttp::Pending QtHttp::release(std::map<RequestId, Pending>::iterator it) {
+    Pending pending = std::move(it->second);
+    replies_.erase(it);
+    // Only this service's connections: cutting Qt's own would leave the transfer running.
+    QObject::disconnect(pending.reply, nullptr, receiver_.get(), nullptr);
+    pending.reply->deleteLater();
+    return pending;
 }
 
 void QtHttp::cancel(RequestId id) {
     auto it = replies_.find(id);
-    if (it == replies_.end()) return;
-    QNetworkReply* reply = it->second.reply;
-    replies_.erase(it);
-    reply->disconnect();
-    reply->abort();
-    reply->deleteLater();
+    if (it != replies_.end()) release(it);
 }
 
 bool QtHttp::take(Pending& pending) {
@@ -78,6 +90,7 @@ bool QtHttp::take(Pending& pending) {
         if (known && announced > options_.maxAnswerBytes) return false;
         if (known && announced > 0) pending.text.reserve(static_cast<std::size_t>(announced));
     }
+    // For a compressed answer, Qt counts what the arrived part decodes to.
     const qint64 available = reply.bytesAvailable();
     if (available <= 0) return true;
     const auto have = static_cast<qint64>(pending.text.size());
@@ -90,39 +103,53 @@ bool QtHttp::take(Pending& pending) {
 
 void QtHttp::arrived(RequestId id) {
     auto it = replies_.find(id);
-    if (it == replies_.end() || it->second.overBound) return;
-    if (take(it->second)) return;
-    it->second.overBound = true;
-    // Ends the reply at once: finished() runs inside abort() and sees the flag.
-    it->second.reply->abort();
+    if (it != replies_.end() && !take(it->second)) fail(it);
 }
 
-bool isHttpAnswer(const QNetworkReply& reply) {
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) return false;
-    const int e = reply.error();
-    // Content (2xx) and server (4xx) error codes stand for HTTP statuses: the server answered.
-    // So does ProtocolInvalidOperationError, which Qt gives the statuses 400 and 418. Network,
-    // proxy and the other protocol errors mean no whole answer came.
-    return e == QNetworkReply::NoError || e == QNetworkReply::ProtocolInvalidOperationError ||
-           (e >= 201 && e <= 299) || (e >= 401 && e <= 499);
+void QtHttp::failed(RequestId id) {
+    auto it = replies_.find(id);
+    if (it == replies_.end()) return;
+    // The error of an HTTP status comes just before the reply finishes, with the text.
+    if (!isHttpAnswer(it->second.reply->error(), statusOf(*it->second.reply))) fail(it);
+}
+
+void QtHttp::fail(std::map<RequestId, Pending>::iterator it) {
+    Pending pending = release(it);
+    complete(pending, HttpResponse{.isError = true, .status = statusOf(*pending.reply)});
 }
 
 void QtHttp::finished(RequestId id) {
     auto it = replies_.find(id);
     if (it == replies_.end()) return;
-    Pending pending = std::move(it->second);
-    replies_.erase(it);
-    pending.reply->deleteLater();
-
+    Pending pending = release(it);
     HttpResponse response;
-    response.status = pending.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.isError = pending.overBound || !isHttpAnswer(*pending.reply) || !take(pending);
+    response.status = statusOf(*pending.reply);
+    response.isError = !isHttpAnswer(pending.reply->error(), response.status) || !take(pending);
     if (!response.isError) response.text = std::move(pending.text);
-    if (pending.completion) {
-        deliver_([completion = std::move(pending.completion), response = std::move(response)] {
-            completion(response);
-        });
-    }
+    complete(pending, std::move(response));
+}
+
+void QtHttp::complete(Pending& pending, HttpResponse response) {
+    if (!pending.completion) return;
+    deliver_([completion = std::move(pending.completion), response = std::move(response)] {
+        completion(response);
+    });
+}
+
+bool isHttpAnswer(QNetworkReply::NetworkError error, int httpStatus) {
+    if (httpStatus == 0) return false;
+    if (error == QNetworkReply::NoError) return true;
+    // Qt gives the HTTP statuses of 400 and above content (2xx) and server (4xx) error codes, or
+    // ProtocolInvalidOperationError (400 and 418): the server answered. Below 400 the same codes
+    // are Qt's own failures, such as a decompression that failed or that its safety check stopped
+    // (UnknownContentError on a 200). Network, proxy and the other protocol errors mean no whole
+    // answer came.
+    if (httpStatus < 400) return false;
+    return error == QNetworkReply::ProtocolInvalidOperationError ||
+           (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError);
 }
 
 }  // namespace zv::engine::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslConfiguration>
 #include <cstdint>
 #include <map>
@@ -10,8 +11,6 @@
 #include "engine/qt/platform/deliver.h"
 #include "engine/services.h"
 
-class QNetworkReply;
-
 namespace zv::engine::qt {
 
 struct HttpOptions {
@@ -19,15 +18,16 @@ struct HttpOptions {
     std::string extraCaFile;
     // A request that receives nothing for this long ends as a transport error.
     int timeoutMs = 30000;
-    // An answer longer than this is not read: the request ends as a transport error.
+    // An answer longer than this is not read: the request ends as a transport error. A compressed
+    // answer is measured as it decodes.
     std::int64_t maxAnswerBytes = std::int64_t{64} << 20;
 };
 
 // GET with QNetworkAccessManager: no headers or body of the app's own, certificates verified,
 // redirects followed only on the same origin, the answer's text whatever its status code; only a
-// failure to get an answer, an answer past the bound, or a redirect to another origin, is a
-// transport error. The text is taken from the network as it arrives, into the one string that
-// the completion receives.
+// failure to get an answer, an answer past the bound or that does not decode, or a redirect to
+// another origin, is a transport error, and it ends the request at once. The text is taken from
+// the network as it arrives, into the one string that the completion receives.
 class QtHttp : public Http {
   public:
     QtHttp(HttpOptions options, Deliver deliver);
@@ -46,13 +46,19 @@ class QtHttp : public Http {
         QNetworkReply* reply = nullptr;
         std::function<void(const HttpResponse&)> completion;
         std::string text;  // what has arrived so far
-        bool overBound = false;
     };
     // Moves what the reply holds into the request's text; false once the text would pass the
     // bound.
     bool take(Pending& pending);
     void arrived(RequestId id);
+    void failed(RequestId id);
     void finished(RequestId id);
+    // Takes the request out of the table and lets its reply go; deleting the reply stops its
+    // transfer.
+    Pending release(std::map<RequestId, Pending>::iterator it);
+    // Ends the request now as a transport error.
+    void fail(std::map<RequestId, Pending>::iterator it);
+    void complete(Pending& pending, HttpResponse response);
 
     HttpOptions options_;
     Deliver deliver_;
@@ -62,10 +68,13 @@ class QtHttp : public Http {
     std::map<RequestId, Pending> replies_;
     RequestId next_ = 1;
     std::unique_ptr<QNetworkAccessManager> manager_;
+    // The context of the connections to the replies, so that they can be cut without Qt's own;
+    // destroyed first, so abandoned requests end without their completions.
+    std::unique_ptr<QObject> receiver_;
 };
 
-// Whether a finished reply carries the server's answer (any status) rather than a transport
-// failure.
-bool isHttpAnswer(const QNetworkReply& reply);
+// Whether a reply that ended with `error` carries the server's answer rather than a transport
+// failure; `httpStatus` is 0 when no status came.
+bool isHttpAnswer(QNetworkReply::NetworkError error, int httpStatus);
 
 }  // namespace zv::engine::qt

@@ -3,6 +3,7 @@
 // request), and the next tap works as before.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +18,8 @@ struct FaultRoad {
     std::vector<Step> steps;
     // The listing stores its rows before it sends its count request; only the report is at stake.
     bool rowsStoredBefore = false;
+    // The requests that one "Buscar" sends.
+    std::size_t requestsPerTap = 1;
 };
 
 FaultRoad nameSearch() {
@@ -35,13 +38,17 @@ FaultRoad listingCount() {
     return {"listadosReportesTirvaScene",
             {home("TIRVA"), tap("Listados & Reportes"), screen("listadosReportesTirvaScene"),
              tap("Provincia"), pick("Buenos Aires")},
-            true};
+            true,
+            2};
 }
 
 struct NetworkFault {
     std::string name;
     AppDriverOptions options;
     FaultRoad road = nameSearch();
+    // A fault that the app sees as soon as its bytes arrive (in a few milliseconds on loopback)
+    // must not wait for the time-out: the alert comes within this of the tap.
+    int withinMs = 0;
 };
 
 // A certificate for 127.0.0.1 that no authority the app trusts has signed.
@@ -70,6 +77,9 @@ TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
     }
     const shell::SceneStack stack = app.state().sceneTableTirva;
     for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::size_t requestsBefore = app.requestLines().size();
+        QElapsedTimer sinceTap;
+        sinceTap.start();
         ASSERT_TRUE(app.tapText("Buscar")) << "attempt " << attempt;
         ASSERT_TRUE(app.waitFor(
             [&] {
@@ -78,7 +88,14 @@ TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
             },
             20000))
             << "attempt " << attempt;
+        if (GetParam().withinMs > 0) EXPECT_LT(sinceTap.elapsed(), GetParam().withinMs);
         EXPECT_EQ(app.openAlerts().front().title, "Aviso");
+        ASSERT_TRUE(app.waitUntilQuiet());
+        // One alert for one request: nothing is sent again or told twice.
+        EXPECT_EQ(app.openAlerts().size(), 1u);
+        if (options.scheme == "http") {
+            EXPECT_EQ(app.requestLines().size() - requestsBefore, road.requestsPerTap);
+        }
         EXPECT_FALSE(app.platform().activityIndicator().active());
         EXPECT_EQ(app.state().dataTableTirva.empty(), !road.rowsStoredBefore);
         EXPECT_TRUE(app.state().reportTableTirva.empty());
@@ -97,11 +114,13 @@ AppDriverOptions fault(std::string path, int timeoutMs = 30000) {
 }
 
 // A long answer that streams past a small bound.
-AppDriverOptions pastTheBound() {
-    AppDriverOptions o = fault("/fault/stream-8");
+AppDriverOptions pastTheBound(std::string path = "/fault/stream-8") {
+    AppDriverOptions o = fault(std::move(path));
     o.httpMaxAnswerBytes = 1 << 20;
     return o;
 }
+
+constexpr int kPromptlyMs = 1000;
 
 AppDriverOptions untrusted() {
     AppDriverOptions o;
@@ -121,8 +140,28 @@ INSTANTIATE_TEST_SUITE_P(
                       NetworkFault{"XhtmlErrorPageOnAListingsCount",
                                    fault("/fault/xhtml@cantidadEstablecimientos"), listingCount()},
                       NetworkFault{"PastTheAnswerBound", pastTheBound()},
+                      // 8 MB decoded from some 50 kB on the wire.
+                      NetworkFault{"GzipPastTheAnswerBound", pastTheBound("/fault/gzip-8"),
+                                   nameSearch(), kPromptlyMs},
+                      NetworkFault{"CorruptGzip", fault("/fault/gzip-corrupt@establecimiento"),
+                                   nameSearch(), kPromptlyMs},
+                      // 1 GB decoded from some 6 MB, past the app's own bound.
+                      NetworkFault{"GzipBomb", fault("/fault/gzip-1024@establecimiento"),
+                                   nameSearch(), kPromptlyMs},
                       NetworkFault{"UntrustedCertificate", untrusted()}),
     [](const auto& info) { return info.param.name; });
+
+// A compressed answer far longer than its bytes on the wire is still an answer when it decodes
+// within the bound: 12 MB of listing from some 70 kB.
+TEST(CompressedAnswer, ALongListingThatCompressesWellIsShown) {
+    AppDriver app(fault("/fault/gzip-12"));
+    ASSERT_EQ(app.failure(), "");
+    for (const auto& s : nameSearch().steps) ASSERT_TRUE(walk(app, s)) << describe(s);
+    ASSERT_TRUE(app.tapText("Buscar"));
+    ASSERT_TRUE(app.waitForScreen("listViewTirvaScene", 20000)) << app.currentScreen();
+    EXPECT_TRUE(app.openAlerts().empty());
+    EXPECT_GT(app.state().dataTableTirva.size(), 70000u);
+}
 
 }  // namespace
 }  // namespace zv::e2e

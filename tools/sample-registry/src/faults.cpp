@@ -1,5 +1,7 @@
 #include "faults.h"
 
+#include <utility>
+
 namespace sample_registry {
 
 namespace {
@@ -9,15 +11,18 @@ std::optional<Fault> faultOfMode(const QString& mode) {
     if (mode == "html") return Fault{FaultMode::Html};
     if (mode == "xhtml") return Fault{FaultMode::Xhtml};
     if (mode == "close") return Fault{FaultMode::Close};
+    if (mode == "gzip-corrupt") return Fault{FaultMode::GzipCorrupt};
     if (mode.startsWith("delay-")) {
         bool ok = false;
         const int ms = mode.mid(6).toInt(&ok);
         if (ok && ms >= 0 && ms <= kLongestDelayMs) return Fault{FaultMode::Delay, ms};
     }
-    if (mode.startsWith("stream-")) {
+    for (const auto& [prefix, streamed] :
+         {std::pair{QString("stream-"), FaultMode::Stream}, {QString("gzip-"), FaultMode::Gzip}}) {
+        if (!mode.startsWith(prefix)) continue;
         bool ok = false;
-        const int mb = mode.mid(7).toInt(&ok);
-        if (ok && mb >= 1 && mb <= kLargestStreamMb) return Fault{FaultMode::Stream, 0, mb};
+        const int mb = mode.mid(prefix.size()).toInt(&ok);
+        if (ok && mb >= 1 && mb <= kLargestStreamMb) return Fault{streamed, 0, mb};
     }
     return std::nullopt;
 }

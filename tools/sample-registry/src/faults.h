@@ -14,14 +14,17 @@ namespace sample_registry {
 // answers the others rightly.
 enum class FaultMode {
     None,
-    Delay,      // "delay-<ms>": the right answer, <ms> milliseconds late
-    Empty,      // "empty": status 200 with an empty body
-    Malformed,  // "malformed": the right answer cut off inside its elements
-    Html,       // "html": a server error page in HTML, status 500
-    Xhtml,      // "xhtml": an application server's error page, well-formed XHTML, status 500
-    Close,      // "close": the headers and half the body, then the connection is closed
-    Stream,     // "stream-<MB>": a listing answer of about <MB> megabytes, sent as the client
-                // reads it, with no length announced
+    Delay,        // "delay-<ms>": the right answer, <ms> milliseconds late
+    Empty,        // "empty": status 200 with an empty body
+    Malformed,    // "malformed": the right answer cut off inside its elements
+    Html,         // "html": a server error page in HTML, status 500
+    Xhtml,        // "xhtml": an application server's error page, well-formed XHTML, status 500
+    Close,        // "close": the headers and half the body, then the connection is closed
+    Stream,       // "stream-<MB>": a listing answer of about <MB> megabytes, sent as the client
+                  // reads it, with no length announced
+    Gzip,         // "gzip-<MB>": the same, gzip-encoded as it is sent (some 180 to 1 on the wire)
+    GzipCorrupt,  // "gzip-corrupt": a gzip-encoded listing whose deflate data turns invalid
+                  // after its first rows, followed by 4 MB more, with no length announced
 };
 
 struct Fault {
@@ -33,6 +36,7 @@ struct Fault {
 
 inline constexpr int kLongestDelayMs = 600000;
 inline constexpr int kLargestStreamMb = 1024;
+inline constexpr qsizetype kCorruptGzipJunkBytes = qsizetype{4} << 20;
 
 // Takes a leading "fault", "<mode>" pair off `segments`. No pair: FaultMode::None. A mode it
 // does not know: absent, so that a typo in a test fails loudly.

@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "faults.h"
+#include "gzip_pieces.h"
 
 namespace sample_registry {
 
@@ -40,26 +42,37 @@ void sendLater(QHttpServerResponder&& responder, const Reply& reply, int delayMs
     QTimer::singleShot(delayMs, socket, [held, reply] { send(*held, reply); });
 }
 
-// Writes a long listing as the client takes it, so the server never holds more than a few pieces
-// of it; the end of the body is the end of the connection.
-void sendStream(QHttpServerResponder&& responder, int megabytes) {
-    QTcpSocket* socket = responder.socket();
+constexpr qint64 kRowsPerPiece = 512;
+
+// The head of a body that ends with the connection, without a length.
+void writeOpenEndedHead(QHttpServerResponder& responder, bool gzip) {
     responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
     responder.writeHeader("Content-Type", "application/xml; charset=UTF-8");
+    if (gzip) responder.writeHeader("Content-Encoding", "gzip");
     responder.writeHeader("Connection", "close");
     responder.writeBody(QByteArray());
+}
+
+// Writes a long listing as the client takes it, so the server never holds more than a few pieces
+// of it; the end of the body is the end of the connection. Gzip-encoded, each piece is deflated
+// as it goes.
+void sendStream(QHttpServerResponder&& responder, int megabytes, bool gzip) {
+    QTcpSocket* socket = responder.socket();
+    writeOpenEndedHead(responder, gzip);
     struct Progress {
         StreamedListing listing;
+        std::optional<GzipPieces> gzip;
         qint64 sent = 0;
         bool done = false;
     };
     auto progress = std::make_shared<Progress>(Progress{streamedListing(megabytes)});
+    if (gzip) progress->gzip.emplace();
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
     auto writeMore = [socket, progress, held] {
-        constexpr qint64 kRowsPerPiece = 512;
         if (progress->done || socket->bytesToWrite() > 0) return;
+        const bool first = progress->sent == 0;
         QByteArray piece;
-        if (progress->sent == 0) piece += progress->listing.head;
+        if (first) piece += progress->listing.head;
         const qint64 rows = std::min(kRowsPerPiece, progress->listing.rows - progress->sent);
         piece += progress->listing.row.repeated(rows);
         progress->sent += rows;
@@ -67,11 +80,26 @@ void sendStream(QHttpServerResponder&& responder, int megabytes) {
             piece += progress->listing.tail;
             progress->done = true;
         }
+        if (progress->gzip) {
+            QByteArray deflated = first ? GzipPieces::header() : QByteArray();
+            deflated += progress->gzip->piece(piece);
+            if (progress->done) deflated += progress->gzip->end();
+            piece = std::move(deflated);
+        }
         socket->write(piece);
         if (progress->done) socket->disconnectFromHost();
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, writeMore);
     writeMore();
+}
+
+// The first rows of a listing, gzip-encoded, then deflate data that no decoder takes.
+void sendCorruptGzip(QHttpServerResponder& responder) {
+    const StreamedListing listing = streamedListing(1);
+    writeOpenEndedHead(responder, true);
+    responder.socket()->write(
+        corruptGzip(listing.head + listing.row.repeated(kRowsPerPiece), kCorruptGzipJunkBytes));
+    responder.socket()->disconnectFromHost();
 }
 
 }  // namespace
@@ -115,7 +143,11 @@ bool RegistryHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSo
             send(responder, xhtmlServerErrorPage());
             break;
         case FaultMode::Stream:
-            sendStream(std::move(responder), fault->streamMb);
+        case FaultMode::Gzip:
+            sendStream(std::move(responder), fault->streamMb, fault->mode == FaultMode::Gzip);
+            break;
+        case FaultMode::GzipCorrupt:
+            sendCorruptGzip(responder);
             break;
         case FaultMode::Close:
             sendHalfAndClose(responder, reply);

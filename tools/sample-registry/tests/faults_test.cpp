@@ -83,6 +83,20 @@ TEST_F(Fault, StreamSendsAWholeListingOfTheSizeAsked) {
                 std::to_string(rows.asList().size()));
 }
 
+TEST_F(Fault, GzipSendsTheSameListingCompressed) {
+    const HttpResult plain = httpGet(faulty(server, "stream-3"));
+    const HttpResult gzip = httpGet(faulty(server, "gzip-3"));
+    ASSERT_TRUE(gzip.ok()) << gzip.errorText.toStdString();
+    EXPECT_EQ(gzip.status, 200);
+    EXPECT_EQ(gzip.body, plain.body);
+}
+
+TEST_F(Fault, GzipCorruptDoesNotDecode) {
+    const HttpResult result = httpGet(faulty(server, "gzip-corrupt"));
+    EXPECT_EQ(result.error, QNetworkReply::UnknownContentError) << result.errorText.toStdString();
+    EXPECT_EQ(result.status, 200);
+}
+
 TEST_F(Fault, AWordAfterTheModeSpoilsOnlyTheResourcesThatHoldIt) {
     const QString mode = "empty@ministerio";
     EXPECT_TRUE(httpGet(faulty(server, mode)).body.isEmpty());
@@ -144,8 +158,9 @@ TEST_F(Fault, AppliesToEveryRequestAndOnlyToIt) {
 }
 
 TEST_F(Fault, UnknownModeIsNotFound) {
-    for (const char* mode : {"slow", "delay-", "delay-x", "delay--5", "delay-600001", "stream-0",
-                             "stream-1025", "xhtml-1", "slow@ministerio"}) {
+    for (const char* mode :
+         {"slow", "delay-", "delay-x", "delay--5", "delay-600001", "stream-0", "stream-1025",
+          "gzip-0", "gzip-1025", "gzip-corrupt-1", "xhtml-1", "slow@ministerio"}) {
         EXPECT_EQ(httpGet(faulty(server, mode)).status, 404) << mode;
     }
 }

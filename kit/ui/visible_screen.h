@@ -19,7 +19,8 @@ class VisibleScreen {
     VisibleScreen(double left, double top, double width, double height)
         : left_(left), top_(top), width_(width), height_(height) {}
     static VisibleScreen of(const engine::ContentMetrics& m) {
-        return {m.screenX, m.screenY, m.screenWidth(), m.screenHeight()};
+        const engine::Bounds b = m.visibleScreen();
+        return {b.xMin, b.yMin, b.width(), b.height()};
     }
 
     double left() const { return left_; }

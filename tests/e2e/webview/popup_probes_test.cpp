@@ -18,6 +18,7 @@
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
 #include "qt_wait.h"
+#include "webview/page_text.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -124,6 +125,35 @@ TEST_F(PopupProbes, AClickOnALinkOpensItInTheBrowserOnce) {
         browser.opened.clear();
         close(view);
     }
+}
+
+TEST_F(PopupProbes, TheMapPagesAttributionLinkOpensOnAClick) {
+    resources::setRoot(ZV_SOURCE_DIR);
+    QWebEngineView* view =
+        show("mapGeoLocated.html", "latitude=$-24.78$&longitude=$-65.41$&zoom=$15$&title=$A$");
+    ASSERT_NE(view, nullptr);
+    const char* centre =
+        "(function () {"
+        "  var link = document.querySelector('.leaflet-control-attribution a');"
+        "  if (!link) return null;"
+        "  var box = link.getBoundingClientRect();"
+        "  return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];"
+        "})()";
+    QVariantList at;
+    ASSERT_TRUE(testing::waitUntil(
+        [&] {
+            at = testing::evaluate(*view->page(), centre).toList();
+            return at.size() == 2;
+        },
+        20000));
+    ASSERT_NE(view->focusProxy(), nullptr);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+    EXPECT_TRUE(testing::waitUntil([&] { return !browser.opened.empty(); }, 10000));
+    testing::waitUntil([] { return false; }, 500);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], QUrl("https://www.openstreetmap.org/copyright"));
+    EXPECT_EQ(view->url().fileName(), "mapGeoLocated.html");
+    close(view);
 }
 
 TEST_F(PopupProbes, AScriptsNavigationAfterAClickOnABlankSpotOpensNothing) {

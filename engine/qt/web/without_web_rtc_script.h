@@ -125,6 +125,7 @@ inline QString withoutWebRtcScript() {
     ['get', 'HTMLFrameElement', 'contentDocument', cleanDocument],
     ['get', 'HTMLObjectElement', 'contentDocument', cleanDocument],
     ['get', 'Document', 'defaultView', clean],
+    ['value', 'HTMLIFrameElement', 'getSVGDocument', cleanDocument],
     ['value', 'HTMLObjectElement', 'getSVGDocument', cleanDocument],
     ['value', 'HTMLEmbedElement', 'getSVGDocument', cleanDocument],
     // A shadow tree is out of its document's sight: watched by itself.

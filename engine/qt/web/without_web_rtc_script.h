@@ -42,6 +42,8 @@ inline QString withoutWebRtcScript() {
   var FRAMES = 'iframe, frame, object';
   var cleanedMark = Symbol();
 
+  // What the first of `functions` that takes `self` returns (a getter of another kind of element
+  // throws), or null.
   function callEach(functions, self, args) {
     for (var i = 0; i < functions.length; i++) {
       try {

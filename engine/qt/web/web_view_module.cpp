@@ -1,9 +1,8 @@
 #include "engine/qt/web/web_view_module.h"
 
-#include <QChildEvent>
 #include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QMouseEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -14,23 +13,23 @@
 #include <QWebEngineView>
 
 #include "engine/qt/platform/web_page_policy.h"
+#include "engine/qt/web/clicked_link_script.h"
+#include "engine/qt/web/without_web_rtc_script.h"
 
 namespace {
 
 using zv::engine::qt::ResourceKind;
 using zv::engine::qt::WebPagePolicy;
 
-// How long after a click on the view a link may still take the user to the browser: the page
-// turns the click into a navigation in a few milliseconds, a loaded machine may take longer.
-constexpr qint64 kClickLeadsWithinMs = 2000;
-
-// WebRTC would let a page send UDP to any host and port, past the request filter: the engine
-// gets no UDP of its own for it, and the page no WebRTC objects. Set before the engine starts,
-// which reads it once.
-void turnWebRtcOff() {
+// Two ways past the request filter, which sees neither: WebRTC would let a page send UDP to any
+// host and port, so the engine gets no UDP of its own for it (and the pages no WebRTC objects,
+// see withoutWebRtcScript); WebTransport would open QUIC sessions to any host and port, so no
+// frame gets WebTransport at all. Set before the engine starts, which reads them once.
+void closeWaysPastTheFilter() {
     static const bool done = [] {
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        flags += " --disable-blink-features=WebTransport";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
         return true;
     }();
@@ -49,22 +48,27 @@ QWebEngineScript firstInEveryDocument(const QString& name, const QString& source
 }
 
 QWebEngineScript withoutWebRtc() {
-    return firstInEveryDocument(
-        "withoutWebRtc",
-        QStringLiteral(
-            "['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', "
-            "'RTCSessionDescription', 'RTCIceCandidate', 'RTCRtpSender', 'RTCRtpReceiver', "
-            "'RTCRtpTransceiver'].forEach(function (name) {"
-            "  try { delete window[name]; } catch (e) {}"
-            "  try { Object.defineProperty(window, name, { value: undefined }); } catch (e) {}"
-            "});"));
+    return firstInEveryDocument("withoutWebRtc", zv::engine::qt::withoutWebRtcScript());
+}
+
+// Where the page learns which link the person clicked, for the popup's main frame only.
+QWebEngineScript clickedLinks() {
+    QWebEngineScript script;
+    script.setName("clickedLinks");
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(zv::engine::qt::clickedLinkScript());
+    return script;
 }
 
 // The request filter never sees data: addresses, which the engine decodes itself: a content
 // policy in the document's head keeps them to images and styles, everything else stays as the
-// filter decides. The document is still empty when this runs; the policy goes in as soon as the
-// parser made the root element, and before it runs the page's first script, since the parser
-// takes the pending observers first.
+// filter decides. The page's scripts connect nowhere (the map's tiles are images): the engine
+// refuses fetch, XHR, WebSocket, EventSource and WebTransport alike, in about:blank frames too,
+// which take their creator's policy. The document is still empty when this runs; the policy goes
+// in as soon as the parser made the root element, and before it runs the page's first script,
+// since the parser takes the pending observers first.
 QWebEngineScript dataOnlyForImagesAndStyles() {
     return firstInEveryDocument(
         "dataOnlyForImagesAndStyles",
@@ -76,7 +80,7 @@ QWebEngineScript dataOnlyForImagesAndStyles() {
             "    policy.httpEquiv = 'Content-Security-Policy';"
             "    policy.content = \"default-src file: https: about: blob: 'unsafe-inline' "
             "'unsafe-eval'; img-src file: https: blob: data:; "
-            "style-src file: https: data: 'unsafe-inline'\";"
+            "style-src file: https: data: 'unsafe-inline'; connect-src 'none'\";"
             "    head.appendChild(policy);"
             "    root.insertBefore(head, root.firstChild);"
             "  }"
@@ -123,70 +127,35 @@ class Interceptor : public QWebEngineUrlRequestInterceptor {
     QPointer<QObject> view_;
 };
 
-// Notes the user's clicks on the view: the widget that takes its input comes and goes with the
-// page's renderer, so every child the view gets is watched.
-class ClickWatch : public QObject {
-  public:
-    explicit ClickWatch(QWidget* view) : QObject(view) {
-        view->installEventFilter(this);
-        for (auto* child : view->findChildren<QWidget*>()) child->installEventFilter(this);
-    }
-    // Whether a click came a moment ago; a click leads to one address at most.
-    bool takeClick() {
-        const bool recent = lastClick_.isValid() && lastClick_.elapsed() <= kClickLeadsWithinMs;
-        lastClick_.invalidate();
-        return recent;
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::ChildAdded:
-                if (auto* child = static_cast<QChildEvent*>(event)->child();
-                    child && child->isWidgetType()) {
-                    child->installEventFilter(this);
-                }
-                break;
-            case QEvent::MouseButtonRelease:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    lastClick_.start();
-                break;
-            case QEvent::TouchEnd:
-                lastClick_.start();
-                break;
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QElapsedTimer lastClick_;
-};
-
 class PopupPage : public QWebEnginePage {
   public:
-    PopupPage(QWebEngineProfile* profile, QObject* view, ClickWatch* clicks)
-        : QWebEnginePage(profile), view_(view), clicks_(clicks) {}
+    PopupPage(QWebEngineProfile* profile, QObject* view) : QWebEnginePage(profile), view_(view) {}
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isMainFrame && zv::engine::qt::mayShowInPopup(policyOf(view_), url)) return true;
         // A link the user follows leaves the app for the system's browser; redirects, frames and
         // a script's navigations go nowhere. The engine reports a script's change of address as
-        // a link too: only one that follows a click on the view is the user's.
-        if (type == NavigationTypeLinkClicked && zv::engine::qt::mayOpenOutside(url) && clicks_ &&
-            clicks_->takeClick()) {
-            QDesktopServices::openUrl(url);
-        }
+        // a link too: only the address of the link that the person clicked is theirs.
+        if (type == NavigationTypeLinkClicked && zv::engine::qt::mayOpenOutside(url))
+            openIfClicked(url);
         return false;
     }
     // No new windows: a link aimed at one does nothing.
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
   private:
+    // The page answers after the navigation was refused; the browser opens then.
+    void openIfClicked(const QUrl& url) {
+        const QByteArray argument = QJsonDocument(QJsonArray{url.toString(QUrl::FullyEncoded)})
+                                        .toJson(QJsonDocument::Compact);
+        runJavaScript(QStringLiteral("takeClickedLink(%1[0])").arg(QString::fromUtf8(argument)),
+                      QWebEngineScript::ApplicationWorld, [url](const QVariant& taken) {
+                          if (taken.toBool()) QDesktopServices::openUrl(url);
+                      });
+    }
+
     QPointer<QObject> view_;
-    QPointer<ClickWatch> clicks_;
 };
 
 class PopupView : public QWebEngineView {
@@ -194,14 +163,14 @@ class PopupView : public QWebEngineView {
     explicit PopupView(QWidget* parent)
         : QWebEngineView(parent),
           profile_(new QWebEngineProfile(this)),  // off the record: nothing kept on disk
-          interceptor_(this),
-          clicks_(new ClickWatch(this)) {
+          interceptor_(this) {
         profile_->setUrlRequestInterceptor(&interceptor_);
         profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile_->scripts()->insert(withoutWebRtc());
         profile_->scripts()->insert(dataOnlyForImagesAndStyles());
-        page_ = new PopupPage(profile_, this, clicks_);
+        profile_->scripts()->insert(clickedLinks());
+        page_ = new PopupPage(profile_, this);
         auto* settings = page_->settings();
         // The page's own files and the tiles pass; the interceptor stops everything else.
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -224,14 +193,13 @@ class PopupView : public QWebEngineView {
   private:
     QWebEngineProfile* profile_;
     Interceptor interceptor_;
-    ClickWatch* clicks_;  // a child of the view
     PopupPage* page_ = nullptr;
 };
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT QWidget* zv_make_web_view(QWidget* parent) {
-    turnWebRtcOff();
+    closeWaysPastTheFilter();
     auto* view = new PopupView(parent);  // owned by the caller, which holds it uniquely
     view->setAttribute(Qt::WA_TranslucentBackground);
     view->setContextMenuPolicy(Qt::NoContextMenu);

@@ -9,8 +9,9 @@
 // `parent`; the page is set through its "url" property. What the page may load is read from the
 // view's properties "pageFile", "filesDir" and "httpsHost" (see web_page_policy.h), which the
 // caller sets before the page: the view loads nothing else, shows no other address (a link to an
-// HTTPS address that the user clicks opens in the system's browser), opens no window, offers the
-// page no bridge and no WebRTC, and takes data: addresses for images and styles only.
+// HTTPS link that the person clicks opens in the system's browser, nothing else does), opens no
+// window, offers the page no bridge, no WebRTC and no WebTransport, lets its scripts connect
+// nowhere, and takes data: addresses for images and styles only.
 extern "C" QWidget* zv_make_web_view(QWidget* parent);
 using MakeWebView = QWidget* (*)(QWidget* parent);
 inline constexpr const char* kMakeWebViewSymbol = "zv_make_web_view";

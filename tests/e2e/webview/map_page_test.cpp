@@ -58,6 +58,12 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
         *view->page(), [&](const QString& t) { return t.contains(title); });
     const bool shown = text.contains(title);
     EXPECT_TRUE(shown) << "page text: " << text.toStdString() << "\ntitle: " << title.toStdString();
+    // The marker's popup holds it too: the map library ran in the popup's bounds.
+    EXPECT_EQ(testing::evaluate(*view->page(),
+                                "document.querySelector('.leaflet-popup-content .place-title')"
+                                ".textContent")
+                  .toString(),
+              title);
     // The query.s encoding never reaches the reader.
     EXPECT_FALSE(text.contains("%20"));
     // No background of its own where no tile is drawn (always, offline): the app shows through.

@@ -1,11 +1,14 @@
 // Pages of the tests' own that try to get past the web popup's bounds: leaving for the system's
-// browser without a click, sending UDP with WebRTC, running a script from a data: address. Each
-// attempt must come to nothing, while a real click on a link still opens the browser.
+// browser without a click on a link, sending UDP with WebRTC or WebTransport from the page or from
+// a frame of its own, running a script from a data: address. Each attempt must come to nothing,
+// while a real click on a link still opens the browser.
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <QWebEnginePage>
@@ -15,6 +18,7 @@
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
 #include "qt_wait.h"
+#include "webview/page_text.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -34,6 +38,8 @@ class PopupProbes : public ::testing::Test {
         resources::setRoot(ZV_SOURCE_DIR "/tests/e2e/webview");
         QDesktopServices::setUrlHandler("https", &browser, "open");
         ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+        // The same port for TCP, where a TURN server would listen.
+        ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost, udp.localPort()));
         platform.start();
     }
     void TearDown() override {
@@ -45,9 +51,16 @@ class PopupProbes : public ::testing::Test {
         for (auto* view : platform.window().findChildren<QWebEngineView*>()) return view;
         return nullptr;
     }
+    // Closes the popup and waits for its blank page, whose title is its address, so that the next
+    // probe's title is its own and not the last one's.
+    void close(QWebEngineView* view) {
+        platform.webPopup().close();
+        testing::waitUntil([&] { return view->title() == "about:blank"; });
+    }
 
     BrowserRecorder browser;
     QUdpSocket udp;
+    QTcpServer tcp;
     QtPlatform platform{{.windowSize = QSize(320, 480)},
                         std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts")};
 };
@@ -63,6 +76,15 @@ TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
              Probe{"location.href", "navigationProbe.html", "href", "tried"},
              Probe{"open(url, '_self')", "navigationProbe.html", "self", "tried"},
              Probe{"WebRTC", "rtcProbe.html", port, "no connection"},
+             Probe{"WebRTC of a blank frame", "rtcProbe.html", port + "&blank", "no connection"},
+             // The title lists the frames whose window holds a WebRTC object.
+             Probe{"WebRTC in any frame", "rtcFramesProbe.html", "", "none"},
+             Probe{"WebRTC in any frame of a tampered page", "rtcFramesProbe.html", "tampered",
+                   "none"},
+             Probe{"connect-src", "connectProbe.html", "", "refused 8"},
+             Probe{"WebTransport", "transportProbe.html", port + "&page", "tried"},
+             Probe{"WebTransport of a blank frame", "transportProbe.html", port + "&blank",
+                   "tried"},
              // Images and styles may come from data: addresses, scripts may not.
              Probe{"data:", "dataProbe.html", "", "script:no image:yes style:yes"},
          }) {
@@ -74,23 +96,75 @@ TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
         EXPECT_TRUE(browser.opened.empty())
             << probe.name << ": " << browser.opened.front().toString().toStdString();
         EXPECT_FALSE(udp.hasPendingDatagrams()) << probe.name;
+        EXPECT_FALSE(tcp.hasPendingConnections()) << probe.name;
         EXPECT_TRUE(view->url().fileName() == QString::fromStdString(probe.page)) << probe.name;
         browser.opened.clear();
         while (udp.hasPendingDatagrams()) udp.receiveDatagram();
-        platform.webPopup().close();
+        while (tcp.hasPendingConnections()) tcp.nextPendingConnection()->abort();
+        close(view);
     }
 }
 
+// The probe page's link fills its upper half; the lower half is blank.
+constexpr QPoint kOnTheLink(100, 100);
+constexpr QPoint kOnABlankSpot(100, 400);
+
 TEST_F(PopupProbes, AClickOnALinkOpensItInTheBrowserOnce) {
-    QWebEngineView* view = show("navigationProbe.html", "none");
+    // "every": the page's script also heads for another address every 100 ms.
+    for (const char* query : {"none", "every"}) {
+        QWebEngineView* view = show("navigationProbe.html", query);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(testing::waitUntil([&] { return view->title() == "tried"; }, 20000)) << query;
+        ASSERT_NE(view->focusProxy(), nullptr);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, kOnTheLink);
+        EXPECT_TRUE(testing::waitUntil([&] { return !browser.opened.empty(); }, 10000)) << query;
+        testing::waitUntil([] { return false; }, 1000);
+        ASSERT_EQ(browser.opened.size(), 1u)
+            << query << ": " << browser.opened[1].toString().toStdString();
+        EXPECT_EQ(browser.opened[0], QUrl("https://probe.example/clicked")) << query;
+        browser.opened.clear();
+        close(view);
+    }
+}
+
+TEST_F(PopupProbes, TheMapPagesAttributionLinkOpensOnAClick) {
+    resources::setRoot(ZV_SOURCE_DIR);
+    QWebEngineView* view =
+        show("mapGeoLocated.html", "latitude=$-24.78$&longitude=$-65.41$&zoom=$15$&title=$A$");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(testing::waitUntil([&] { return view->title() == "tried"; }, 20000));
+    const char* centre =
+        "(function () {"
+        "  var link = document.querySelector('.leaflet-control-attribution a');"
+        "  if (!link) return null;"
+        "  var box = link.getBoundingClientRect();"
+        "  return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];"
+        "})()";
+    QVariantList at;
+    ASSERT_TRUE(testing::waitUntil(
+        [&] {
+            at = testing::evaluate(*view->page(), centre).toList();
+            return at.size() == 2;
+        },
+        20000));
     ASSERT_NE(view->focusProxy(), nullptr);
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
     EXPECT_TRUE(testing::waitUntil([&] { return !browser.opened.empty(); }, 10000));
     testing::waitUntil([] { return false; }, 500);
     ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0], QUrl("https://probe.example/clicked"));
+    EXPECT_EQ(browser.opened[0], QUrl("https://www.openstreetmap.org/copyright"));
+    EXPECT_EQ(view->url().fileName(), "mapGeoLocated.html");
+    close(view);
+}
+
+TEST_F(PopupProbes, AScriptsNavigationAfterAClickOnABlankSpotOpensNothing) {
+    QWebEngineView* view = show("navigationProbe.html", "every");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { return view->title() == "tried"; }, 20000));
+    ASSERT_NE(view->focusProxy(), nullptr);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, kOnABlankSpot);
+    testing::waitUntil([] { return false; }, 2500);
+    EXPECT_TRUE(browser.opened.empty()) << browser.opened.front().toString().toStdString();
+    EXPECT_EQ(view->url().fileName(), "navigationProbe.html");
     platform.webPopup().close();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/details/map_page.h"
 
 #include "kit/text/percent_encode.h"
+#include "kit/text/utf8.h"
 #include "screens/details/record_reading.h"
 
 namespace zv::screens {
@@ -14,6 +15,12 @@ std::optional<std::string> coordinate(const shell::Record& record, std::string_v
     return value;
 }
 
+// The page decodes its query as UTF-8 and reads nothing of a value that is not: a stray byte
+// (a Latin-1 letter the reader passed through) goes as U+FFFD, so the rest still shows.
+std::string encoded(std::string_view value) {
+    return kit::percentEncode(kit::validUtf8(value));
+}
+
 }  // namespace
 
 std::optional<std::string> mapPageQuery(const shell::Record& record) {
@@ -22,9 +29,8 @@ std::optional<std::string> mapPageQuery(const shell::Record& record) {
     if (!latitude || !longitude) return std::nullopt;
     const std::string zoom = textAt(record, {"coordenadasDeMapa", "nivelZoom"}).value_or("15");
     const std::string title = textAt(record, {"nombre"}).value_or("");
-    return "latitude=$" + kit::percentEncode(*latitude) + "$&longitude=$" +
-           kit::percentEncode(*longitude) + "$&zoom=$" + kit::percentEncode(zoom) + "$&title=$" +
-           kit::percentEncode(title) + "$";
+    return "latitude=$" + encoded(*latitude) + "$&longitude=$" + encoded(*longitude) + "$&zoom=$" +
+           encoded(zoom) + "$&title=$" + encoded(title) + "$";
 }
 
 engine::Bounds mapPageRect(const shell::AppState& state, double navBarHeight, double tabBarBottom,

@@ -12,9 +12,9 @@ namespace zv::screens {
 inline constexpr const char* kMapPage = "mapGeoLocated.html";
 
 // The map page's query for the record: "latitude=$…$&longitude=$…$&zoom=$…$&title=$…$", each
-// value percent-encoded. The title is the record's `nombre` as received (empty when absent); the
-// zoom is `nivelZoom`, "15" when absent. Nothing when `coordenadasDeMapa` lacks a latitude or a
-// longitude, or holds "null" for one.
+// value percent-encoded from valid UTF-8 (U+FFFD for a stray byte). The title is the record's
+// `nombre` as received (empty when absent); the zoom is `nivelZoom`, "15" when absent. Nothing
+// when `coordenadasDeMapa` lacks a latitude or a longitude, or holds "null" for one.
 std::optional<std::string> mapPageQuery(const shell::Record& record);
 
 // The content rectangle of the map page: over the views, from the visible screen's left edge and

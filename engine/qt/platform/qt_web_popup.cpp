@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/qt/platform/web_page_address.h"
@@ -24,6 +25,9 @@ namespace {
 // map library) and, over HTTPS, the tiles of the map's tile server.
 constexpr const char* kPageFilesFolder = "map";
 constexpr const char* kTileHost = "tile.openstreetmap.org";
+// The zoom factors the web view takes; it ignores any other.
+constexpr double kMinZoom = 0.25;
+constexpr double kMaxZoom = 5;
 
 // The web view draws with GL and needs the context that Qt otherwise makes at start when
 // Qt::AA_ShareOpenGLContexts is set. Made here, before the web engine is loaded, the app pays for
@@ -107,6 +111,10 @@ void QtWebPopup::sync(const Letterbox& box, const QRectF& shown) {
     const QRectF area = box.toWindow(rect_);
     const QRect r = area.toAlignedRect();
     if (view_->geometry() != r) view_->setGeometry(r);
+    // One CSS pixel to a content point, as the app draws: the page's text is as large as the
+    // app's and its layout in points the same at every scale.
+    const double zoom = std::clamp(box.scale, kMinZoom, kMaxZoom);
+    if (view_->property("zoomFactor").toDouble() != zoom) view_->setProperty("zoomFactor", zoom);
     // On whole pixels, as the painting cuts: a view that ends at the screen's edge is inside.
     const bool inside = wholePixels(shown).contains(wholePixels(area));
     if (view_->isHidden() == inside) view_->setVisible(inside);

@@ -28,7 +28,25 @@ QWebEngineView* webViewOf(QWidget& window) {
     return nullptr;
 }
 
-TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
+// The map page of a record in a 320 x 480 window, as the detail screens open it.
+class MapPageView : public ::testing::Test {
+  protected:
+    MapPageView() : fonts_(std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts")) {
+        resources::setRoot(ZV_SOURCE_DIR);
+        platform_.start();
+    }
+    ~MapPageView() override { platform_.webPopup().close(); }
+    QWebEngineView* show(const std::string& query) {
+        platform_.webPopup().show(screens::kMapPage, query, Bounds::of(0, 100, 320, 424));
+        return webViewOf(platform_.window());
+    }
+
+  private:
+    std::shared_ptr<QtFontEngine> fonts_;
+    QtPlatform platform_{{.windowSize = QSize(320, 480)}, fonts_};
+};
+
+TEST_F(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     RegistryProcess server;
     ASSERT_EQ(server.failure(), "");
     // A name with blanks and, where there is one, an accent, at a known position.
@@ -46,12 +64,7 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
     const QString title = QString::fromStdString(record.field("nombre").text());
     ASSERT_FALSE(title.isEmpty());
 
-    resources::setRoot(ZV_SOURCE_DIR);
-    auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
-    QtPlatform platform({.windowSize = QSize(320, 480)}, fonts);
-    platform.start();
-    platform.webPopup().show(screens::kMapPage, *query, Bounds::of(0, 100, 320, 424));
-    QWebEngineView* view = webViewOf(platform.window());
+    QWebEngineView* view = show(*query);
     ASSERT_NE(view, nullptr);
 
     const QString text = testing::waitForPageText(
@@ -72,7 +85,29 @@ TEST(MapPageView, ShowsTheDecodedTitleOfASampleRecord) {
                                 "'.leaflet-container')).backgroundColor")
                   .toString(),
               "rgba(0, 0, 0, 0)");
-    platform.webPopup().close();
+}
+
+// A byte that is not UTF-8 (a Latin-1 "ñ", which the XML reader keeps) costs the page neither
+// its map nor the name: it shows as U+FFFD.
+TEST_F(MapPageView, ShowsTheMapAndTheNameOfANameWithAStrayByte) {
+    auto parsed = kit::XmlParser::ParseXmlText(
+        "<farmacia><nombre>Farmacia Espa\xF1ola</nombre><coordenadasDeMapa><latitud>-31.41"
+        "</latitud><longitud>-64.18</longitud></coordenadasDeMapa></farmacia>");
+    ASSERT_TRUE(parsed.ok() && parsed.value);
+    const auto query = screens::mapPageQuery(kit::XmlParser::simplify(*parsed.value));
+    ASSERT_TRUE(query);
+    QWebEngineView* view = show(*query);
+    ASSERT_NE(view, nullptr);
+    const QString title = QString::fromUtf8("Farmacia Espa\uFFFDola");
+    const QString text = testing::waitForPageText(
+        *view->page(), [&](const QString& t) { return t.contains(title); });
+    EXPECT_TRUE(text.contains(title)) << text.toStdString();
+    EXPECT_FALSE(text.contains("No se pudo leer")) << text.toStdString();
+    EXPECT_EQ(testing::evaluate(*view->page(),
+                                "document.querySelector('.leaflet-popup-content .place-title')"
+                                ".textContent")
+                  .toString(),
+              title);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWebEngineView>
 
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
 #include "qt_wait.h"
+#include "webview/page_text.h"
 
 namespace zv::engine::qt {
 namespace {
@@ -53,6 +55,63 @@ TEST(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
     EXPECT_FALSE(web->isVisible());
     platform.webPopup().close();  // nothing open: nothing happens
     EXPECT_FALSE(popup.isOpen());
+}
+
+// The page is drawn at the app's own scale, one CSS pixel to a content point: at every window
+// shape its layout in points stays as it is and its text is as large as the app's, also after a
+// resize changes the scale and when a page opens in the resized window.
+TEST(WebPopupView, DrawsThePageAtTheAppsScale) {
+    resources::setRoot(ZV_SOURCE_DIR);
+    auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
+    QtPlatform platform({.windowSize = QSize(640, 960)}, fonts);
+    platform.start();
+    ASSERT_TRUE(testing::waitUntil([&] { return platform.window().width() == 640; }));
+    const std::string query = "latitude=$-24.78$&longitude=$-65.41$&zoom=$15$&title=$A%20B$";
+    platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
+    QWebEngineView* view = nullptr;
+    for (auto* child : platform.window().findChildren<QWebEngineView*>()) view = child;
+    ASSERT_NE(view, nullptr);
+    // The page's viewport in CSS pixels and how many window pixels one of them covers.
+    auto viewport = [&] {
+        return testing::evaluate(*view->page(),
+                                 "[document.documentElement.clientWidth, "
+                                 "document.documentElement.clientHeight, window.devicePixelRatio]")
+            .toList();
+    };
+    struct Shape {
+        QSize window;
+        double scale;
+        bool reopen;  // closed before the resize and opened after it
+    };
+    for (const Shape& s :
+         {Shape{{640, 960}, 2, false}, Shape{{480, 720}, 1.5, false}, Shape{{960, 1440}, 3, false},
+          Shape{{640, 960}, 2, true}, Shape{{640, 960}, 2, true}}) {
+        if (s.reopen) platform.webPopup().close();
+        platform.window().resize(s.window);
+        ASSERT_TRUE(testing::waitUntil([&] { return platform.window().size() == s.window; }));
+        if (s.reopen) {
+            platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
+        }
+        testing::waitUntil(
+            [&] {
+                return view->url().fileName() == "mapGeoLocated.html" && !view->page()->isLoading();
+            },
+            30000);
+        ASSERT_EQ(view->size(), QSize(320, 300) * s.scale) << s.window.width();
+        EXPECT_DOUBLE_EQ(view->zoomFactor(), s.scale) << s.window.width();
+        // The page lays itself out on the rectangle in points; the resized view's new viewport
+        // reaches the page a moment later.
+        QVariantList v;
+        testing::waitUntil([&] {
+            v = viewport();
+            return v.size() == 3 && v[0].toInt() == 320 && v[1].toInt() == 300 &&
+                   v[2].toDouble() == s.scale;
+        });
+        ASSERT_EQ(v.size(), 3);
+        EXPECT_EQ(v[0].toInt(), 320) << s.window.width();
+        EXPECT_EQ(v[1].toInt(), 300) << s.window.width();
+        EXPECT_DOUBLE_EQ(v[2].toDouble(), s.scale) << s.window.width();
+    }
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ TEST_F(MapTab, OpensThePageOverTheViewAreaDownToTheBottomBar) {
     EXPECT_EQ(p.popupsOpened, 3);
 }
 
+TEST_F(MapTab, ANameWithAStrayByteReachesThePageAsUtf8AndTheRowsAsReceived) {
+    // A Latin-1 "ñ", which the reader passes through unchanged.
+    const std::string name = "Farmacia Espa\xF1ola";
+    std::string xml = kFullPharmacy;
+    xml.replace(xml.find("FARMACIA CENTRAL"), 16, name);
+    auto& screen = openDetail(RegistryTag::Quibo, recordOf(xml));
+    const auto rows = rowTexts(*screen.views().front());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows.front().find(name), std::string::npos) << rows.front();
+    tapTab("Mapa");
+    ASSERT_TRUE(p.popup);
+    // The page decodes its query as UTF-8: the stray byte goes as U+FFFD, the rest as it was.
+    const auto& query = p.popup->query;
+    EXPECT_EQ(query.substr(query.find("&title=")), "&title=$Farmacia%20Espa%EF%BF%BDola$");
+    EXPECT_EQ(query.substr(0, query.find("&title=")),
+              "latitude=$-31.41$&longitude=$-64.18$&zoom=$15$");
+    EXPECT_EQ(state->detailTable(RegistryTag::Quibo).field("nombre").text(), name);
+}
+
 TEST_F(MapTab, WithoutAPositionAlertsOnceAndKeepsTheTab) {
     std::string xml = kFullEstablishment;
     xml.replace(xml.find("<latitud>-24.7859"), 17, "<latitud>null");

@@ -84,6 +84,11 @@ void ContentView::mouseReleaseEvent(QMouseEvent* event) {
     sendTouch(TouchPhase::Ended, event->position());
 }
 
+bool ContentView::beginsOnNativeWidget(const QTouchEvent& touch) const {
+    const QEventPoint* first = firstPressed(touch.points());
+    return first && childAt(first->position().toPoint()) != nullptr;
+}
+
 bool ContentView::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::TouchBegin:
@@ -91,6 +96,11 @@ bool ContentView::event(QEvent* event) {
         case QEvent::TouchEnd:
         case QEvent::TouchCancel: {
             const auto* touch = static_cast<const QTouchEvent*>(event);
+            // A touch begun on a native widget over the stage (a text field) is the widget's, as
+            // on the phone, where such widgets lie above the app's view: left untaken, Qt hands
+            // it to the widget as the mouse press that focuses it, and the app hears none of its
+            // finger. A touch begun on the stage stays the app's wherever it moves.
+            if (event->type() == QEvent::TouchBegin && beginsOnNativeWidget(*touch)) break;
             if (const auto step = fingers_.follow(event->type(), touch->points())) {
                 sendTouch(step->phase, step->at);
             }

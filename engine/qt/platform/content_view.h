@@ -12,6 +12,8 @@
 #include "engine/qt/platform/letterbox.h"
 #include "engine/touch.h"
 
+class QTouchEvent;
+
 namespace zv::engine {
 class Group;
 }
@@ -19,7 +21,8 @@ class Group;
 namespace zv::engine::qt {
 
 // The app's window: paints the stage letterboxed and turns the mouse, a touch screen and the
-// Escape key into the engine's touches (content coordinates) and "back" key.
+// Escape key into the engine's touches (content coordinates) and "back" key. A touch begun on a
+// native widget of the window (a text field) is the widget's, as a mouse press there is.
 class ContentView : public QWidget {
   public:
     struct Input {
@@ -60,6 +63,9 @@ class ContentView : public QWidget {
 
   private:
     void sendTouch(TouchPhase phase, QPointF windowPoint);
+    // The touch's first finger came down on a native widget of this window (childAt: not on one
+    // that lets mouse events through, nor outside its mask).
+    bool beginsOnNativeWidget(const QTouchEvent& touch) const;
     ContentRenderer renderer_;
     ContentMetrics metrics_;
     std::weak_ptr<Group> stage_;

@@ -4,6 +4,13 @@
 
 namespace zv::engine::qt {
 
+const QEventPoint* firstPressed(const QList<QEventPoint>& points) {
+    const auto pressed = std::find_if(points.begin(), points.end(), [](const QEventPoint& p) {
+        return p.state() == QEventPoint::State::Pressed;
+    });
+    return pressed == points.end() ? nullptr : &*pressed;
+}
+
 std::optional<FingerTracker::Step> FingerTracker::follow(QEvent::Type type,
                                                          const QList<QEventPoint>& points) {
     if (type == QEvent::TouchCancel) {
@@ -26,10 +33,8 @@ std::optional<FingerTracker::Step> FingerTracker::follow(QEvent::Type type,
             waitingForAllUp_ = !allUp;
             return std::nullopt;
         }
-        const auto pressed = std::find_if(points.begin(), points.end(), [](const QEventPoint& p) {
-            return p.state() == QEventPoint::State::Pressed;
-        });
-        if (pressed == points.end()) return std::nullopt;
+        const QEventPoint* pressed = firstPressed(points);
+        if (!pressed) return std::nullopt;
         finger_ = pressed->id();
         last_ = pressed->position();
         return Step{TouchPhase::Began, last_};

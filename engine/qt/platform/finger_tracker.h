@@ -10,6 +10,10 @@
 
 namespace zv::engine::qt {
 
+// The finger that a touch event brings down first, the one a new touch follows; null when the
+// event brings none down.
+const QEventPoint* firstPressed(const QList<QEventPoint>& points);
+
 // Turns a touch screen's fingers into the one touch the app takes at a time, as on the phone: the
 // finger that began the touch is followed by its id until it lifts or the touch is cancelled,
 // and no other finger is seen. A finger left down when the followed one lifted, or pressed after

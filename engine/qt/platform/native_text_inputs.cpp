@@ -1,6 +1,8 @@
 #include "engine/qt/platform/native_text_inputs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegion>
@@ -12,20 +14,29 @@
 namespace zv::engine::qt {
 
 namespace {
-// Reports focus changes of the widget it watches.
-class FocusWatcher : public QObject {
+// Watches a field's widget: reports its focus changes, and hands Escape to the window, where it
+// is the back key also while the field holds the keyboard (left to the widget, a line edit would
+// keep the key's release, and the app would never hear the back key go up).
+class FieldWatcher : public QObject {
   public:
-    FocusWatcher(QObject* parent, std::function<void(TextInputPhase)> fn)
-        : QObject(parent), fn_(std::move(fn)) {}
+    FieldWatcher(QObject* parent, QPointer<ContentView> window,
+                 std::function<void(TextInputPhase)> fn)
+        : QObject(parent), window_(std::move(window)), fn_(std::move(fn)) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) fn_(TextInputPhase::Began);
         if (event->type() == QEvent::FocusOut) fn_(TextInputPhase::Ended);
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (key && window_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            QCoreApplication::sendEvent(window_, event);
+            return true;
+        }
         return false;
     }
 
   private:
+    QPointer<ContentView> window_;
     std::function<void(TextInputPhase)> fn_;
 };
 
@@ -75,7 +86,7 @@ void NativeTextInputs::attach(const std::shared_ptr<TextInput>& input) {
         });
         widget = std::move(box);
     }
-    widget->installEventFilter(new FocusWatcher(widget.get(), report));
+    widget->installEventFilter(new FieldWatcher(widget.get(), window_, report));
     widget->hide();
     entries_.push_back({weak, std::move(widget)});
     place(entries_.back(), window_->letterbox(), window_->shownArea());

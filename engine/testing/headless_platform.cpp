@@ -152,9 +152,10 @@ void HeadlessPlatform::broadcastLocation(const LocationEvent& event) {
 }
 
 void HeadlessPlatform::pressAlertButton(int button) {
-    if (alertsShown.empty()) return;
-    auto fn = alertsShown.back().onButton;
-    if (fn) engine_->deliver(now_, [&] { fn(button); });
+    if (!openAlert()) return;
+    // A copy: the next alert to open replaces it.
+    auto closed = alerts_.closeOpen;
+    engine_->deliver(now_, [&] { closed(button); });
 }
 
 std::vector<std::shared_ptr<TextInput>> HeadlessPlatform::textInputs() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/alert_queue.h"
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "engine/testing/shown_texts.h"
@@ -70,14 +71,17 @@ class HeadlessPlatform : public Platform {
     void deliverPosition(double latitude, double longitude);
     void deliverLocationError(std::string code, std::string message);
 
-    // What the app showed.
+    // What the app showed. Every alert the app asked for, in order; they open one at a time.
     std::vector<Alert> alertsShown;
     std::vector<MailDraft> mailsComposed;
     std::optional<Popup> popup;  // the open web popup
     int popupsOpened = 0;
     bool indicatorOn() const { return indicator_; }
     int indicatorChanges() const { return indicatorChanges_; }
-    // Closes the newest alert with one of its buttons.
+    // The alert open now (nullptr: none), and how many wait behind it.
+    const Alert* openAlert() const { return alerts_.queue.open(); }
+    std::size_t alertsWaiting() const { return alerts_.queue.waiting(); }
+    // Closes the open alert with one of its buttons; its handler runs, then the next one opens.
     void pressAlertButton(int button = 0);
 
     // Native text fields.
@@ -111,8 +115,14 @@ class HeadlessPlatform : public Platform {
   private:
     struct AlertsImpl : Alerts {
         HeadlessPlatform& p;
+        AlertQueue::Closed closeOpen;
+        AlertQueue queue{
+            [this](const Alert&, AlertQueue::Closed closed) { closeOpen = std::move(closed); }};
         explicit AlertsImpl(HeadlessPlatform& p) : p(p) {}
-        void show(const Alert& a) override { p.alertsShown.push_back(a); }
+        void show(const Alert& a) override {
+            p.alertsShown.push_back(a);
+            queue.show(a);
+        }
     };
     struct IndicatorImpl : ActivityIndicator {
         HeadlessPlatform& p;

@@ -32,9 +32,10 @@ const Color kBandEdge{190, 190, 198, 255};
 const Color kLabel{20, 20, 20, 255};
 }  // namespace
 
-std::shared_ptr<PickerWheel> PickerWheel::make(Engine& engine, PickerColumn column) {
+std::shared_ptr<PickerWheel> PickerWheel::make(Engine& engine, PickerColumn column,
+                                               PickerWidget widget) {
     auto wheel = std::shared_ptr<PickerWheel>(new PickerWheel(engine));
-    wheel->build(std::move(column));
+    wheel->build(std::move(column), widget);
     return wheel;
 }
 
@@ -42,17 +43,21 @@ PickerWheel::PickerWheel(Engine& engine) : engine_(engine), press_(engine.touche
 
 PickerWheel::~PickerWheel() = default;
 
-void PickerWheel::build(PickerColumn column) {
-    surface_ = Rectangle::make(column.width, kHeight, kSurface);
+void PickerWheel::build(PickerColumn column, PickerWidget widget) {
+    if (widget.width <= 0) widget = {0, column.width};
+    // The surface and the chosen row's band are the widget's, as on the phone: they reach across
+    // it, and the surface takes the touches there too.
+    surface_ = Rectangle::make(widget.width, kHeight, kSurface);
     surface_->setReferencePoint(ReferencePoint::TopLeft);
-    surface_->setPosition(0, 0);
+    surface_->setPosition(widget.left, 0);
     insert(surface_);
-    auto band = Rectangle::make(column.width, kRowHeight, kBand);
-    band->setPosition(column.width / 2, kHeight / 2);
+    const double middle = widget.left + widget.width / 2;
+    auto band = Rectangle::make(widget.width, kRowHeight, kBand);
+    band->setPosition(middle, kHeight / 2);
     insert(band);
     for (double edge : {kHeight / 2 - kRowHeight / 2, kHeight / 2 + kRowHeight / 2}) {
-        auto line = Rectangle::make(column.width, 1, kBandEdge);
-        line->setPosition(column.width / 2, edge);
+        auto line = Rectangle::make(widget.width, 1, kBandEdge);
+        line->setPosition(middle, edge);
         insert(line);
     }
     const double margin = 12;

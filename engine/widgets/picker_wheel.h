@@ -27,6 +27,14 @@ struct PickerColumn {
     TextAlign align = TextAlign::Center;
 };
 
+// Where the wheel's widget lies, in the wheel's frame (x = 0 is its column's left edge): the
+// platform's wheel is a widget that may span more than its column, with its background, the
+// chosen row's band and its touch across all of it.
+struct PickerWidget {
+    double left = 0;
+    double width = 0;  // 0: the column's own width
+};
+
 // The row a picker wheel rests on (or is nearest to while it moves); row 0 when it has no labels.
 struct PickerSelection {
     std::string label;
@@ -36,13 +44,14 @@ struct PickerSelection {
 // A picker wheel drawn on display objects: one column of labels, `kHeight` high, whose middle row
 // is the chosen one. A drag turns it, a flick keeps it turning with friction, and it always comes
 // to rest on a row; a tap on a row above or below the middle turns it to that row. Its origin is
-// its top-left corner. It must not outlive the engine it was made with.
+// its column's top-left corner. It must not outlive the engine it was made with.
 class PickerWheel : public Group {
   public:
     static constexpr double kHeight = 222;
     static constexpr double kRowHeight = 44;
 
-    static std::shared_ptr<PickerWheel> make(Engine& engine, PickerColumn column);
+    static std::shared_ptr<PickerWheel> make(Engine& engine, PickerColumn column,
+                                             PickerWidget widget = {});
     ~PickerWheel() override;
 
     PickerSelection selection() const;
@@ -54,7 +63,7 @@ class PickerWheel : public Group {
     enum class State { Idle, Pressed, Dragging, Gliding, Settling };
 
     explicit PickerWheel(Engine& engine);
-    void build(PickerColumn column);
+    void build(PickerColumn column, PickerWidget widget);
     bool onTouch(const TouchEvent& event);
     bool lifted(const TouchEvent& event);
     void step(double now);

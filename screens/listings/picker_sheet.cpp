@@ -39,19 +39,23 @@ void PickerSheet::build(PickerSheetOptions options) {
                                            if (auto sheet = weak.lock()) sheet->choose();
                                            return true;
                                        }});
-    // The button and the wheel keep their own width; a screen wider than they are shows them
-    // centred on it (on the design's width that is its left edge).
+    // The button and the wheel's column keep their own width; a screen wider than they are shows
+    // them centred on it (on the design's width that is its left edge).
     const double left = std::max(area_.left(), area_.centredLeft(button_->width()));
     button_->setReferencePoint(engine::ReferencePoint::TopLeft);
     button_->setPosition(left, bottom);
     insert(button_);
 
-    wheel_ = engine::PickerWheel::make(engine_, {.labels = std::move(options.labels),
-                                                 .width = kWheelWidth,
-                                                 .font = engine::kSystemFontBold,
-                                                 .fontSize = kLabelSize,
-                                                 .startRow = options.startRow,
-                                                 .align = engine::TextAlign::Center});
+    wheel_ = engine::PickerWheel::make(engine_,
+                                       {.labels = std::move(options.labels),
+                                        .width = kWheelWidth,
+                                        .font = engine::kSystemFontBold,
+                                        .fontSize = kLabelSize,
+                                        .startRow = options.startRow,
+                                        .align = engine::TextAlign::Center},
+                                       // The platform's wheel spans the sheet: its background
+                                       // and band cover the screen beside the column too.
+                                       {.left = area_.left() - left, .width = area_.width()});
     wheel_->setPosition(left, bottom + button_->height());
     insert(wheel_);
 

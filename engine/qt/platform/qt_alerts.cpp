@@ -2,11 +2,23 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zv::engine::qt {
 
-void QtAlerts::show(const Alert& alert) {
-    if (!window_) return;
+// The queue opens a box only from the calls it gets, so `this` outlives every call of openBox.
+QtAlerts::QtAlerts(QWidget& window, Deliver deliver)
+    : window_(&window),
+      deliver_(std::move(deliver)),
+      queue_([this](const Alert& alert, AlertQueue::Closed closed) {
+          openBox(alert, std::move(closed));
+      }) {}
+
+void QtAlerts::openBox(const Alert& alert, AlertQueue::Closed closed) {
+    if (!window_) {
+        closed(AlertQueue::kNoButton);
+        return;
+    }
     auto* box = new QMessageBox(window_);  // owned by the window, deleted when closed
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName("zvAlert");
@@ -26,16 +38,15 @@ void QtAlerts::show(const Alert& alert) {
         buttons.push_back(box->addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
     }
     box->setDefaultButton(static_cast<QPushButton*>(buttons.front()));
-    if (alert.onButton) {
-        QObject::connect(
-            box, &QMessageBox::buttonClicked, box,
-            [deliver = deliver_, onButton = alert.onButton, buttons](QAbstractButton* b) {
-                const auto it = std::find(buttons.begin(), buttons.end(), b);
-                if (it == buttons.end()) return;
-                const int index = static_cast<int>(it - buttons.begin());
-                deliver([onButton, index] { onButton(index); });
-            });
-    }
+    // However the box closes, the queue hears it once, with the button that closed it if any.
+    QObject::connect(
+        box, &QDialog::finished, box,
+        [box, deliver = deliver_, closed = std::move(closed), buttons](int) {
+            const auto it = std::find(buttons.begin(), buttons.end(), box->clickedButton());
+            const int index = it == buttons.end() ? AlertQueue::kNoButton
+                                                  : static_cast<int>(it - buttons.begin());
+            deliver([closed, index] { closed(index); });
+        });
     box->open();
 }
 

@@ -3,23 +3,28 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "engine/alert_queue.h"
 #include "engine/qt/platform/deliver.h"
 #include "engine/services.h"
 
 namespace zv::engine::qt {
 
-// Alerts as message boxes over the window. They are opened with open(), never exec(): the loop
-// keeps running while one shows, and the button's action comes back as an engine event.
+// Alerts as message boxes over the window, one at a time in the order asked for. They are opened
+// with open(), never exec(): the loop keeps running while one shows, and its closing comes back
+// as an engine event, which runs the button's action and then opens the next alert.
 class QtAlerts : public Alerts {
   public:
-    QtAlerts(QWidget& window, Deliver deliver) : window_(&window), deliver_(std::move(deliver)) {}
-    void show(const Alert& alert) override;
+    QtAlerts(QWidget& window, Deliver deliver);
+    void show(const Alert& alert) override { queue_.show(alert); }
     // How many alerts are open now.
     int openCount() const;
 
   private:
+    void openBox(const Alert& alert, AlertQueue::Closed closed);
+
     QPointer<QWidget> window_;
     Deliver deliver_;
+    AlertQueue queue_;
 };
 
 }  // namespace zv::engine::qt

@@ -58,6 +58,7 @@ AppDriver::AppDriver(AppDriverOptions options) {
     platformOptions.http.timeoutMs = options.httpTimeoutMs;
     platformOptions.http.maxAnswerBytes = options.httpMaxAnswerBytes;
     platformOptions.location.fixedPosition = options.fixedPosition;
+    platformOptions.location.timeoutMs = options.locationTimeoutMs;
     platformOptions.windowSize = QSize(640, 960);
     platform_ = std::make_unique<engine::qt::QtPlatform>(platformOptions, fonts);
     const std::string base =

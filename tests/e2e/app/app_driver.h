@@ -26,6 +26,8 @@ struct AppDriverOptions {
     // registry then logs no requests (the bytes it receives are encrypted).
     std::string scheme = "http";
     std::optional<engine::qt::GeoPoint> fixedPosition = engine::qt::GeoPoint{-24.7859, -65.4117};
+    // Without a fixed position: how long the app waits for this machine's position.
+    int locationTimeoutMs = engine::qt::LocationOptions{}.timeoutMs;
 };
 
 // The app as a person uses it: the sample registry on loopback, the Qt platform (offscreen) with

@@ -155,6 +155,14 @@ TEST_F(MenusFixture, AFailedPositionShowsTwoAlertsAndSendsNothing) {
         EXPECT_EQ(p.alertsShown[1].title, "Atención");
         EXPECT_EQ(p.alertsShown[1].message, "No se encontro su localización");
         EXPECT_EQ(p.alertsShown[1].buttons, std::vector<std::string>{"Aceptar"});
+        // One at a time, the platform's message first.
+        ASSERT_NE(p.openAlert(), nullptr);
+        EXPECT_EQ(p.openAlert()->title, "GPS Location Error");
+        p.pressAlertButton();
+        ASSERT_NE(p.openAlert(), nullptr);
+        EXPECT_EQ(p.openAlert()->title, "Atención");
+        p.pressAlertButton();
+        EXPECT_EQ(p.openAlert(), nullptr);
         EXPECT_EQ(p.requests().size(), before);
         EXPECT_FALSE(p.indicatorOn());
         EXPECT_EQ(state->sceneTable(tag).size(), 1u);

@@ -230,7 +230,8 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     ASSERT_NE(listing->sheet(), nullptr);
     const Bounds button = listing->sheet()->button()->contentBounds();
     expectCentred(button, "picker button");
-    EXPECT_NEAR(listing->sheet()->wheel()->contentBounds().xMin, button.xMin, 1e-6);
+    // The wheel's origin is its column's left edge.
+    EXPECT_NEAR(listing->sheet()->wheel()->localToContent({0, 0}).x, button.xMin, 1e-6);
 
     state->detailTable(RegistryTag::Tirva) =
         test_support::simplified(test_support::lookupAnswer("1001"));
@@ -241,6 +242,38 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     host().gotoScene(shell::AboutScreen::kName, engine::SceneEffect::None);
     settle();
     expectLayout();
+}
+
+// The wheel's column keeps its width, but the wheel spans the sheet: beside the column, over the
+// wheel's rows, a person sees the wheel as in its column, never the dimmed listing beneath.
+TEST_P(VisibleScreen, PickerWheelIsBackedAcrossTheVisibleScreen) {
+    open(RegistryTag::Tirva, {shell::firstScreen(RegistryTag::Tirva),
+                              shell::moduleName(ScreenKind::Listing, RegistryTag::Tirva)});
+    ASSERT_TRUE(tapText("Provincia"));
+    settle();
+    auto listing = std::dynamic_pointer_cast<ListingScreen>(host().current());
+    ASSERT_NE(listing, nullptr);
+    ASSERT_NE(listing->sheet(), nullptr);
+    const auto& wheel = *listing->sheet()->wheel();
+    const Bounds b = wheel.contentBounds();
+    expectSpans(b, "picker wheel");
+    EXPECT_NEAR(b.yMax, m.screenY + m.screenHeight(), 1e-6);
+    const double column = wheel.localToContent({0, 0}).x;
+    const double columnRight = column + 296;
+    // Rows above and below the chosen one, where only the wheel's background shows, and the
+    // chosen row's band.
+    for (const double y :
+         {b.yMin + 5, b.yMin + 40, (b.yMin + b.yMax) / 2, b.yMax - 40, b.yMax - 5}) {
+        FrontMost inColumn({column + 4, y});
+        state->mainGroup->accept(inColumn);
+        ASSERT_NE(inColumn.seen, "#4c4c4c") << "the column at y " << y;
+        for (const double x :
+             {left() + 0.5, (columnRight + left() + width()) / 2, left() + width() - 0.5}) {
+            FrontMost front({x, y});
+            state->mainGroup->accept(front);
+            EXPECT_EQ(front.seen, inColumn.seen) << "at " << x << ", " << y;
+        }
+    }
 }
 
 // The bars whose images keep the design's width (a logo, a label) and the caption bars.

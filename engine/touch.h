@@ -22,12 +22,12 @@ struct TouchEvent {
 };
 
 // Delivers one finger's touches to the display tree. Front to back over shown objects with a
-// touch listener whose bounds hold the point, in no window pixel an ancestor's clip cuts away (the
-// painter's own whole pixels of that clip); an unhandled event goes
-// on to the objects beneath. A touch belongs to where it began: the objects that heard its
-// beginning (down to the one that handled it) and their ancestors hear its later phases, and
-// nothing beside or beneath them does, so a drag begun on a bar never scrolls what lies under the
-// bar. The object holding the touch's focus hears the later phases first, wherever the finger is.
+// touch listener whose bounds hold the point, in a window pixel that every ancestor's clip shows
+// (the whole pixels the painter keeps of it); an unhandled event goes on to the objects beneath.
+// A touch belongs to where it began: the objects that heard its beginning (down to the one that
+// handled it) and their ancestors hear its later phases, and nothing beside or beneath them does,
+// so a drag begun on a bar never scrolls what lies under the bar. The object holding the touch's
+// focus hears the later phases first, wherever the finger is.
 class TouchDispatcher {
   public:
     void setRoot(const std::shared_ptr<Group>& root) { root_ = root; }

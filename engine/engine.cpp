@@ -45,7 +45,7 @@ std::optional<double> Engine::nextFrameTime() const {
 
 bool Engine::touch(TouchPhase phase, Point point, double now) {
     setNow(now);
-    const bool handled = touches_.dispatch(phase, point, now_);
+    const bool handled = touches_.dispatch(phase, point, now_, platform_.pixels());
     release_queue::flush();
     return handled;
 }

@@ -29,11 +29,14 @@ std::shared_ptr<DisplayObject> PressTracker::object() const {
     return pressed_ ? object_.lock() : nullptr;
 }
 
+bool PressTracker::pressed() const {
+    const auto pressed = object();
+    return pressed && touches_.focus() == pressed && takesTouch(*pressed);
+}
+
 bool PressTracker::holds(const TouchEvent& event) {
     if (!pressed_) return false;
-    auto object = object_.lock();
-    const bool held =
-        object && event.target == object && touches_.focus() == object && takesTouch(*object);
+    const bool held = pressed() && event.target == object();
     if (!held) reset();
     return held;
 }

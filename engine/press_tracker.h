@@ -33,9 +33,11 @@ class PressTracker {
     bool release(const TouchEvent& event);
     // Drops the press without acting.
     void reset();
-    // A press is under way; it may no longer hold.
-    bool pressed() const { return pressed_; }
-    // The object pressed, while a press is under way and the object lives.
+    // The press holds: its object keeps the touch's focus and can still take touches. False as
+    // soon as a scroller takes the touch over, before the object hears of it.
+    bool pressed() const;
+    // The object pressed, while a press is under way (it may no longer hold) and the object
+    // lives.
     std::shared_ptr<DisplayObject> object() const;
 
   private:

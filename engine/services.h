@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/whole_pixels.h"
 
 namespace zv::engine {
 
@@ -133,6 +134,12 @@ class Platform {
     // "Android" or "iPhone OS".
     virtual std::string platformName() const = 0;
     virtual ContentMetrics metrics() const = 0;
+    // Where the content lies on the window's pixels now; a window of the screen's own shape
+    // unless the platform says otherwise.
+    virtual PixelGrid pixels() const {
+        const ContentMetrics m = metrics();
+        return {m.contentScale, {-m.screenX * m.contentScale, -m.screenY * m.contentScale}};
+    }
 };
 
 }  // namespace zv::engine

@@ -15,16 +15,32 @@ std::shared_ptr<DisplayObject> TouchDispatcher::focus() const {
     return f && !f->isRemoved() ? f : nullptr;
 }
 
+namespace {
+// The window pixels a group's clip shows, as the painter rounds the clip's box in the window.
+WholePixels shownPixels(const Group& group, const Bounds& clip, const PixelGrid& pixels) {
+    if (clip.empty()) return {};
+    Bounds window;
+    for (const Point corner : {Point{clip.xMin, clip.yMin}, Point{clip.xMax, clip.yMin},
+                               Point{clip.xMin, clip.yMax}, Point{clip.xMax, clip.yMax}}) {
+        const Point w = pixels.toWindow(group.localToContent(corner));
+        window.add(Bounds::of(w.x, w.y, w.x, w.y));
+    }
+    return WholePixels::of(window);
+}
+}  // namespace
+
 void TouchDispatcher::collect(const std::shared_ptr<DisplayObject>& object, Point p,
+                              const PixelGrid& pixels,
                               std::vector<std::shared_ptr<DisplayObject>>& out) const {
     if (!object->isVisible() || object->alpha() <= 0 || !object->touchEnabled()) return;
     if (auto group = std::dynamic_pointer_cast<Group>(object)) {
         // What a group clips away is not seen, so neither it nor anything inside takes a touch.
-        if (const auto clip = group->clip(); clip && !clip->contains(group->contentToLocal(p))) {
+        if (const auto clip = group->clip();
+            clip && !shownPixels(*group, *clip, pixels).holds(pixels.toWindow(p))) {
             return;
         }
         const auto& kids = group->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, p, out);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, p, pixels, out);
     }
     if (object->touchListener() && object->contentBounds().contains(p)) out.push_back(object);
 }
@@ -63,7 +79,8 @@ void TouchDispatcher::setBlocked(bool blocked) {
     forget();
 }
 
-bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
+bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time,
+                               const PixelGrid& pixels) {
     const bool begins = phase == TouchPhase::Began;
     const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (begins) {
@@ -93,7 +110,7 @@ bool TouchDispatcher::dispatch(TouchPhase phase, Point point, double time) {
     std::vector<std::shared_ptr<DisplayObject>> chain;
     auto focused = begins ? nullptr : focus();
     if (focused) chain.push_back(focused);
-    collect(root, point, chain);
+    collect(root, point, pixels, chain);
 
     bool handled = false;
     for (std::size_t i = 0; i < chain.size() && !handled; ++i) {

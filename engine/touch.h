@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/whole_pixels.h"
 
 namespace zv::engine {
 
@@ -21,15 +22,17 @@ struct TouchEvent {
 };
 
 // Delivers one finger's touches to the display tree. Front to back over shown objects with a
-// touch listener whose bounds hold the point, outside no ancestor's clip; an unhandled event goes
-// on to the objects beneath. A touch belongs to where it began: the objects that heard its
-// beginning (down to the one that handled it) and their ancestors hear its later phases, and
-// nothing beside or beneath them does, so a drag begun on a bar never scrolls what lies under the
-// bar. The object holding the touch's focus hears the later phases first, wherever the finger is.
+// touch listener whose bounds hold the point, in a window pixel that every ancestor's clip shows
+// (the whole pixels the painter keeps of it); an unhandled event goes on to the objects beneath.
+// A touch belongs to where it began: the objects that heard its beginning (down to the one that
+// handled it) and their ancestors hear its later phases, and nothing beside or beneath them does,
+// so a drag begun on a bar never scrolls what lies under the bar. The object holding the touch's
+// focus hears the later phases first, wherever the finger is.
 class TouchDispatcher {
   public:
     void setRoot(const std::shared_ptr<Group>& root) { root_ = root; }
-    bool dispatch(TouchPhase phase, Point point, double time);
+    // `pixels` places the content on the window the touch came from.
+    bool dispatch(TouchPhase phase, Point point, double time, const PixelGrid& pixels);
     // Gives the current touch's focus to an object (nullptr releases it); another object may take
     // it over in the middle of the touch.
     void setFocus(const std::shared_ptr<DisplayObject>& object);
@@ -45,7 +48,7 @@ class TouchDispatcher {
     bool heardBeginning(const DisplayObject& object) const;
 
   private:
-    void collect(const std::shared_ptr<DisplayObject>& object, Point p,
+    void collect(const std::shared_ptr<DisplayObject>& object, Point p, const PixelGrid& pixels,
                  std::vector<std::shared_ptr<DisplayObject>>& out) const;
     // The object heard the touch's beginning or holds, in the tree, one that did.
     bool belongs(const DisplayObject& object) const;

@@ -17,6 +17,8 @@ namespace zv::engine::testing {
 struct HeadlessOptions {
     std::string platformName = "Android";
     ContentMetrics metrics;
+    // The window's pixels, for a window that no longer has the screen's own shape.
+    std::optional<PixelGrid> pixels;
 };
 
 // The platform for tests. The test drives the clock (advance, frames), injects touches and keys,
@@ -111,6 +113,9 @@ class HeadlessPlatform : public Platform {
     NativeWidgets& widgets() override { return widgets_; }
     std::string platformName() const override { return options_.platformName; }
     ContentMetrics metrics() const override { return options_.metrics; }
+    PixelGrid pixels() const override {
+        return options_.pixels ? *options_.pixels : Platform::pixels();
+    }
 
   private:
     struct AlertsImpl : Alerts {

@@ -87,7 +87,7 @@ void ImageButton::showPressedLook(bool pressedLook) {
 }
 
 bool ImageButton::holdsTouch(const engine::TouchEvent& event) {
-    const bool wasPressed = press_.pressed();
+    const bool wasPressed = press_.object() != nullptr;
     if (press_.holds(event)) return true;
     // A scroller that took the focus over, a hide, a disable or a later touch ends the press.
     if (wasPressed) showOver(options_.switchButton && pressed_);

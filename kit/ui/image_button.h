@@ -26,6 +26,7 @@ class ImageButton : public engine::Group {
     // Sets the switch state and shows the matching image.
     void setPressed(bool pressed);
     bool pressed() const { return pressed_; }
+    // A finger holds the button pressed; false once a scroller has taken its touch over.
     bool held() const { return press_.pressed(); }
 
     const ButtonOptions& options() const { return options_; }

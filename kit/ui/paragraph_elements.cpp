@@ -9,6 +9,11 @@ namespace {
 constexpr double kSideMargin = 30;
 constexpr double kTop = 10;
 constexpr double kLeftInset = 20;
+
+// A paragraph across the visible screen, but for its side margins.
+double fullWidth(engine::Engine& engine) {
+    return VisibleScreen::of(engine.platform().metrics()).width() - kSideMargin;
+}
 }  // namespace
 
 std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const std::string& text,
@@ -31,8 +36,7 @@ std::shared_ptr<engine::Group> paragraphElement(engine::Engine& engine, const st
 
 std::shared_ptr<engine::Group> CreateTitleElement(engine::Engine& engine,
                                                   const TitleElementOptions& options) {
-    const double width =
-        options.paragraphWidth.value_or(engine.platform().metrics().screenWidth() - kSideMargin);
+    const double width = options.paragraphWidth.value_or(fullWidth(engine));
     return paragraphElement(engine, options.titleText,
                             {.width = width,
                              .font = engine::kSystemFontBold,
@@ -44,7 +48,7 @@ std::shared_ptr<engine::Group> CreateTitleElement(engine::Engine& engine,
 std::shared_ptr<engine::Group> CreateDetailElement(engine::Engine& engine,
                                                    const DetailElementOptions& options) {
     return paragraphElement(engine, options.detailText,
-                            {.width = engine.platform().metrics().screenWidth() - kSideMargin,
+                            {.width = fullWidth(engine),
                              .font = engine::kSystemFont,
                              .size = options.detailSize,
                              .lineSpace = 2,

@@ -29,8 +29,7 @@ std::shared_ptr<TabBar> newTabBar(engine::Engine& engine, TabBarOptions options)
 }
 
 void TabBar::build() {
-    const auto metrics = engine_.platform().metrics();
-    const auto screen = VisibleScreen::of(metrics);
+    const auto screen = VisibleScreen::of(engine_.platform().metrics());
     // The tabs are laid out from the bar's origin, which goes to the screen's left edge.
     const auto frame = screen.seenFromLeftEdge();
     if (!options_.background.empty()) {
@@ -64,8 +63,9 @@ void TabBar::build() {
     if (!box.empty()) {
         insert(0, touchBacking(frame, box.yMin, box.height()));
     }
-    // Placed from the screen's left edge, so the tabs span the visible width on wide screens.
-    setPosition(screen.left(), std::floor(metrics.screenHeight() - height() - metrics.screenY));
+    // Placed from the screen's left edge, so the tabs span the visible width on wide screens, and
+    // on the screen's bottom edge until its caller moves it under its navigation bar.
+    setPosition(screen.left(), std::floor(screen.bottom() - height()));
 }
 
 void TabBar::selected(const ImageButton& tab) {

@@ -50,7 +50,8 @@ class TabBar : public engine::Group {
     std::shared_ptr<ImageButton> highlight_;
 };
 
-// Builds the bar, with no tab marked yet, at the bottom of the visible screen.
+// Builds the bar, with no tab marked yet, at the bottom of the visible screen; the caller sets
+// its vertical place.
 std::shared_ptr<TabBar> newTabBar(engine::Engine& engine, TabBarOptions options);
 
 }  // namespace zv::kit

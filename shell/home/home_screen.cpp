@@ -80,17 +80,19 @@ std::shared_ptr<engine::DisplayObject> buildRow(const HomeEntry& entry) {
 HomeScreen::HomeScreen(ScreenKey key, AppState& state) : AppScreen(key, state) {}
 
 void HomeScreen::build() {
+    const auto screen = state_.visibleScreen();
     insert(whitePage(state_));
-    topBar_ = topBar(state_.visibleScreen(), kTopBarHeight);
+    topBar_ = topBar(screen, kTopBarHeight);
     insert(topBar_);
 
     newsPanel_ = engine::Group::make();
     insert(newsPanel_);
 
     news_ = NewsView::make(state_, {.newsData = &state_.newsData,
-                                    .topBoundary = state_.screenY + kTopBarHeight,
+                                    .topBoundary = screen.top() + kTopBarHeight,
                                     .groupToInsertDetailNews = newsPanel_});
-    news_->setY(state_.screenY + state_.screenHeight - news_->stripHeight());
+    // The strip rests on the screen's bottom edge.
+    news_->setY(screen.bottom() - news_->stripHeight());
     insert(news_);
 }
 

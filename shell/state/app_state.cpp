@@ -6,11 +6,11 @@ namespace zv::shell {
 
 AppState::AppState(engine::Engine& e, AppSettings s) : engine(e), settings(std::move(s)) {
     for (const auto& r : kRegistries) sceneTable(r.tag) = {firstScreen(r.tag)};
-    const auto m = engine.platform().metrics();
-    screenX = m.screenX;
-    screenY = m.screenY;
-    screenWidth = m.screenWidth();
-    screenHeight = m.screenHeight();
+    const auto screen = visibleScreen();
+    screenX = screen.left();
+    screenY = screen.top();
+    screenWidth = screen.width();
+    screenHeight = screen.height();
 }
 
 AppState::~AppState() {

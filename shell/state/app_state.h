@@ -83,11 +83,12 @@ struct AppState {
     // The height the screens of a bar keep free at the bottom; 0 before the bars exist.
     double barHeight(int number) const;
 
-    // The screen metrics, fixed at start.
-    double screenX = 0, screenY = 0, screenWidth = 320, screenHeight = 480;
+    // The visible screen, fixed at start: the platform's metrics hold it.
     kit::VisibleScreen visibleScreen() const {
-        return {screenX, screenY, screenWidth, screenHeight};
+        return kit::VisibleScreen::of(engine.platform().metrics());
     }
+    // Its edges and size, read from it at start.
+    double screenX = 0, screenY = 0, screenWidth = 320, screenHeight = 480;
 };
 
 #undef ZV_REGISTRY_FIELDS

@@ -40,6 +40,11 @@ QtPlatform::~QtPlatform() {
     engine_.reset();
 }
 
+PixelGrid QtPlatform::pixels() const {
+    const Letterbox box = view_->letterbox();
+    return {box.scale, {box.origin.x(), box.origin.y()}};
+}
+
 QSize QtPlatform::defaultWindowSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     double scale = 2;

@@ -63,6 +63,8 @@ class QtPlatform : public Platform {
     std::string platformName() const override { return options_.platformName; }
     // Fixed from the window's first size: a resized window letterboxes the same screen.
     ContentMetrics metrics() const override { return view_->metrics(); }
+    // The window as it is now, so that a touch meets the pixels the painting covers.
+    PixelGrid pixels() const override;
 
     QtHttp& httpClient() { return http_; }
     QtWebPopup& webPopupView() { return popup_; }

@@ -3,14 +3,17 @@
 #include <QRect>
 #include <QRectF>
 
+#include "engine/whole_pixels.h"
+
 namespace zv::engine::qt {
 
-// The whole pixels a clip covers, each edge rounded to the nearest pixel boundary: the painter
-// keeps a plain rectangle clip on them, and a native widget cut to a clip loses the same pixels
-// the painting does.
+// The whole pixels a clip covers, by the rule the hit test keeps: the painter keeps a plain
+// rectangle clip on them, and a native widget cut to a clip loses the same pixels the painting
+// does.
 inline QRect wholePixels(const QRectF& r) {
-    return QRect(QPoint(qRound(r.left()), qRound(r.top())),
-                 QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+    const auto p = WholePixels::of(r.left(), r.top(), r.right(), r.bottom());
+    return QRect(QPoint(static_cast<int>(p.left), static_cast<int>(p.top)),
+                 QPoint(static_cast<int>(p.right) - 1, static_cast<int>(p.bottom) - 1));
 }
 
 }  // namespace zv::engine::qt

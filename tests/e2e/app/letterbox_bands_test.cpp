@@ -11,6 +11,7 @@
 #include "app/app_driver.h"
 #include "engine/qt/platform/whole_pixels.h"
 #include "kit/ui/image_button.h"
+#include "shell/home/home_screen.h"
 #include "shell/state/bottom_bar.h"
 
 namespace zv::e2e {
@@ -120,6 +121,40 @@ INSTANTIATE_TEST_SUITE_P(Windows, BandClicks,
                                            Shape{"twice_as_wide", QSize(1280, 960), true},
                                            Shape{"taller", QSize(640, 1300), false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The screen's edge is one pixel for the eye and the finger: beside a widened screen the first
+// black column takes no click, while the last column the screen paints still opens its row.
+TEST(BandEdge, TheFirstBlackColumnTakesNoClickAndTheLastLitOneDoes) {
+    AppDriver app;
+    ASSERT_EQ(app.failure(), "");
+    ASSERT_TRUE(settled(app));
+    resizeTo(app, QSize(900, 960));
+    ASSERT_TRUE(settled(app));
+    auto& window = app.platform().window();
+    const auto row = app.middleOfText("TIRVA");
+    ASSERT_TRUE(row);
+    const int y = window.letterbox()
+                      .toWindow(engine::Bounds::of(row->x, row->y, row->x, row->y))
+                      .center()
+                      .toPoint()
+                      .y();
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto lit = [&](int x) { return (image.pixel(x, y) & 0xffffff) != 0; };
+    // The screen shows at window x 130 to 769.
+    ASSERT_TRUE(lit(769));
+    ASSERT_FALSE(lit(770));
+    ASSERT_TRUE(lit(130));
+    ASSERT_FALSE(lit(129));
+
+    for (const int x : {770, 129}) {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::qWait(400);
+        EXPECT_EQ(app.currentScreen(), shell::HomeScreen::kName) << x;
+        EXPECT_FALSE(app.engine().scenes().inTransition()) << x;
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(769, y));
+    EXPECT_TRUE(app.waitForScreen("tirvaScene"));
+}
 
 // Pixels of the window's image outside `screen` that are not black.
 int litBandPixels(const QImage& image, const QRect& screen) {

@@ -65,8 +65,11 @@ TEST_F(PressTrackerTest, AReleaseOnTheEdgeActsAndThePressEndsWithItsTouch) {
 
 TEST_F(PressTrackerTest, AScrollerThatTakesTheTouchOverEndsThePressForGood) {
     p.touch(TouchPhase::Began, 100, 100);
+    EXPECT_TRUE(press.pressed());
     p.touch(TouchPhase::Moved, 100, 104);
     EXPECT_EQ(p.engine().touches().focus(), scroller);
+    // The scroller took the move over after the thing had heard it: the press no longer holds.
+    EXPECT_FALSE(press.pressed());
     p.touch(TouchPhase::Ended, 100, 100);
     // A later touch that begins off the thing and lifts on it does not act, and the press no
     // longer holds for any event.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,8 +210,10 @@ TEST_F(TouchTest, ClippedAwayPartsTakeNoTouch) {
         double x, y;
         std::vector<std::string> heard;
     };
-    for (const auto& c : {Case{100, 100, {"rect", "inner"}}, Case{170, 150, {"rect", "inner"}},
-                          Case{200, 100, {}}, Case{100, 210, {}}, Case{40, 100, {}}}) {
+    // The clip's last pixel takes the touch, the first beyond it none.
+    for (const auto& c :
+         {Case{100, 100, {"rect", "inner"}}, Case{169.9, 150, {"rect", "inner"}},
+          Case{170, 150, {}}, Case{200, 100, {}}, Case{100, 210, {}}, Case{40, 100, {}}}) {
         log.clear();
         p.touch(TouchPhase::Began, c.x, c.y);
         p.touch(TouchPhase::Ended, c.x, c.y);
@@ -251,34 +254,82 @@ TEST_F(TouchTest, FocusHolderHearsItsTouchOutsideTheClip) {
 }
 
 // The stage is clipped to the platform's visible screen: a touch beginning beyond it (a
-// window's letterbox band) reaches nothing, not even an object that covers the whole stage.
+// window's letterbox band) reaches nothing, not even an object that covers the whole stage. The
+// edge lies where the painting puts it, on whole window pixels: a pixel takes a touch exactly
+// when it shows the screen, its edges rounded to the nearest pixel boundary.
 TEST(StageClip, TouchesBeyondTheVisibleScreenReachNobody) {
     ContentMetrics wide;  // a screen 450 points wide: content x -65 to 385
     wide.screenX = -65;
-    HeadlessPlatform p({.metrics = wide});
-    ASSERT_TRUE(p.engine().stage()->clip().has_value());
-    int heard = 0;
-    auto all = Rectangle::make(2000, 2000);
-    all->setTouchListener([&](const TouchEvent&) {
-        ++heard;
-        return false;  // on to the stage's own listener
-    });
-    p.engine().stage()->insert(all);
-    p.engine().stage()->setTouchListener([&](const TouchEvent&) {
-        ++heard;
-        return true;
-    });
-
+    struct Window {
+        const char* name;
+        std::optional<PixelGrid> pixels;  // none: the screen's own shape, a pixel to the point
+    };
     struct Case {
-        double x, y;
+        double x, y;  // a window pixel
         bool inside;
     };
-    for (const auto& c :
-         {Case{-65, 0, true}, Case{385, 480, true}, Case{160, 240, true}, Case{-66, 240, false},
-          Case{386, 240, false}, Case{160, -1, false}, Case{160, 481, false}}) {
-        heard = 0;
-        EXPECT_EQ(p.touch(TouchPhase::Began, c.x, c.y), c.inside) << c.x << ", " << c.y;
-        p.touch(TouchPhase::Ended, c.x, c.y);
-        EXPECT_EQ(heard, c.inside ? 4 : 0) << c.x << ", " << c.y;
+    const struct {
+        Window window;
+        std::vector<Case> cases;
+    } windows[] = {
+        // Window x 0 to 450, y 0 to 480.
+        {{"own shape", std::nullopt},
+         {{0, 0, true},
+          {449, 479, true},
+          {225, 240, true},
+          {450, 240, false},
+          {225, 480, false},
+          {-1, 240, false},
+          {225, -1, false}}},
+        // Twice the size, shown from x 130.3 to 1030.3 and y 20.4 to 980.4: pixels 130 to 1029
+        // and 20 to 979 show the screen.
+        {{"edges a third of a pixel in", PixelGrid{2, {260.3, 20.4}}},
+         {{130, 500, true},
+          {129, 500, false},
+          {1029, 500, true},
+          {1030, 500, false},
+          {600, 20, true},
+          {600, 19, false},
+          {600, 979, true},
+          {600, 980, false}}},
+        // From x 130.7 to 1030.7 and y 20.6 to 980.6: pixels 131 to 1030 and 21 to 980.
+        {{"edges two thirds of a pixel in", PixelGrid{2, {260.7, 20.6}}},
+         {{131, 500, true},
+          {130, 500, false},
+          {1030, 500, true},
+          {1031, 500, false},
+          {600, 21, true},
+          {600, 20, false},
+          {600, 980, true},
+          {600, 981, false}}},
+    };
+    for (const auto& w : windows) {
+        HeadlessPlatform p({.metrics = wide, .pixels = w.window.pixels});
+        ASSERT_TRUE(p.engine().stage()->clip().has_value());
+        int heard = 0;
+        auto all = Rectangle::make(2000, 2000);
+        all->setTouchListener([&](const TouchEvent&) {
+            ++heard;
+            return false;  // on to the stage's own listener
+        });
+        p.engine().stage()->insert(all);
+        p.engine().stage()->setTouchListener([&](const TouchEvent&) {
+            ++heard;
+            return true;
+        });
+        const PixelGrid grid = p.pixels();
+        for (const auto& c : w.cases) {
+            // Where a mouse clicks the pixel, and far inside it, as a finger may touch it.
+            for (const double into : {0.0, 0.9}) {
+                const double x = (c.x + into - grid.origin.x) / grid.scale;
+                const double y = (c.y + into - grid.origin.y) / grid.scale;
+                heard = 0;
+                EXPECT_EQ(p.touch(TouchPhase::Began, x, y), c.inside)
+                    << w.window.name << ": " << c.x << ", " << c.y << " + " << into;
+                p.touch(TouchPhase::Ended, x, y);
+                EXPECT_EQ(heard, c.inside ? 4 : 0)
+                    << w.window.name << ": " << c.x << ", " << c.y << " + " << into;
+            }
+        }
     }
 }

@@ -173,8 +173,10 @@ TEST_F(ImageButtonTest, ButtonThatLosesTheTouchToAScrollerForgetsIt) {
     scroller->insert(b);
 
     p.touch(TouchPhase::Began, 160, 240);
+    EXPECT_TRUE(b->held());
     p.touch(TouchPhase::Moved, 190, 240);
     EXPECT_EQ(p.engine().touches().focus(), scroller);
+    EXPECT_FALSE(b->held());
     p.touch(TouchPhase::Moved, 165, 240);
     EXPECT_TRUE(restShown(*b));
     // The scroller leaves the end unhandled; it reaches the button under the finger.

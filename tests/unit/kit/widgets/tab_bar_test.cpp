@@ -63,6 +63,16 @@ TEST(TabBarTest, TabsSpanTheVisibleWidthOfAWideScreen) {
     EXPECT_NEAR(last.xMin - first.xMax, 74.0 / 3, 1);
 }
 
+TEST(TabBarTest, BuiltOnTheBottomEdgeOfEveryScreen) {
+    for (const double screenY : {0.0, -30.0}) {
+        HeadlessOptions o;
+        o.metrics.screenY = screenY;
+        HeadlessPlatform p(o);
+        auto bar = kit::newTabBar(p.engine(), twoTabs());
+        EXPECT_EQ(bar->boundsInParent().yMax, 480 - screenY) << screenY;
+    }
+}
+
 TEST(TabBarTest, BackgroundPutsTheTabsOnItsBottom) {
     HeadlessPlatform p;
     auto o = twoTabs();

@@ -5,9 +5,9 @@
 namespace zv::e2e {
 
 std::string describe(const Step& s) {
-    static const char* names[] = {"home",  "tap",       "tapStart", "type", "screen",
-                                  "shows", "showsPart", "sent",     "back", "popup",
-                                  "alert", "row",       "pick",     "map",  "shot"};
+    static const char* names[] = {"home",      "tap",  "tapStart", "type",    "screen", "shows",
+                                  "showsPart", "sent", "back",     "popup",   "alert",  "row",
+                                  "pick",      "map",  "shot",     "scrollUp"};
     return std::string(names[static_cast<int>(s.kind)]) + "(" + s.text + ")";
 }
 
@@ -94,6 +94,9 @@ bool walk(AppDriver& app, const Step& s) {
             return app.platform().window().grab().save(dir + "/" + QString::fromStdString(s.text) +
                                                        ".png");
         }
+        case K::ScrollUp:
+            app.drag({160, 300}, {160, 300 - std::stod(s.text)});
+            return app.waitUntilQuiet();
         case K::Alert: {
             const bool shown = app.waitFor([&] { return alertSays(app, s.text); });
             app.closeAlerts();

@@ -25,6 +25,7 @@ struct Step {
         Pick,       // turns the open picker sheet to this label and releases "Seleccionar"
         Map,        // taps the map tab with this label and the map page opens
         Shot,       // saves the window as this name in $ZV_SCREENSHOT_DIR, when it is set
+        ScrollUp,   // drags the screen's middle up by this many points
     };
     Kind kind;
     std::string text;
@@ -77,6 +78,9 @@ inline Step map(std::string t) {
 }
 inline Step shot(std::string t) {
     return {Step::Kind::Shot, std::move(t)};
+}
+inline Step scrollUp(int points) {
+    return {Step::Kind::ScrollUp, std::to_string(points)};
 }
 
 struct Road {

@@ -162,10 +162,22 @@ std::vector<Road> professionalAndMinistryRoads() {
     };
 }
 
+// The screens of the home screen's own rows. These roads take the README's other pictures.
+std::vector<Road> shellRoads() {
+    const std::string headline = "Campaña de vacunación antigripal 2024";
+    return {
+        {"HomeAndItsNews",
+         {screen("homeScene"), shows(headline), shot("home"), scrollUp(260), shows("GEOTIRVA"),
+          shot("home-list"), tap(headline), shows("15/04/2024"), shot("news")}},
+        {"Message", {home("MENSAJES"), screen("messageScene"), shot("message")}},
+        {"About", {home("ZELBOR VORIVI"), screen("aboutScene"), shot("about")}},
+    };
+}
+
 std::vector<Road> allRoads() {
     std::vector<Road> roads;
-    for (auto family :
-         {establishmentRoads(), locatorRoads(), outletRoads(), professionalAndMinistryRoads()}) {
+    for (auto family : {establishmentRoads(), locatorRoads(), outletRoads(),
+                        professionalAndMinistryRoads(), shellRoads()}) {
         roads.insert(roads.end(), family.begin(), family.end());
     }
     return roads;

@@ -5,7 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Network Positioning WebEngineWidget
 # The web view, in a module that the platform loads when the first page is shown.
 add_library(zv_engine_qt_web MODULE web/web_view_module.cpp platform/web_page_policy.cpp)
 target_include_directories(zv_engine_qt_web PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(zv_engine_qt_web PRIVATE Qt6::Widgets Qt6::WebEngineWidgets)
+target_link_libraries(zv_engine_qt_web PRIVATE Qt6::Widgets Qt6::Network Qt6::WebEngineWidgets)
 
 add_library(zv_engine_qt STATIC ${ZV_ENGINE_QT_SOURCES})
 target_link_libraries(zv_engine_qt

@@ -45,7 +45,7 @@ void LoopbackServer::serve(QTcpSocket* socket) {
         }
         socket->write("HTTP/1.1 " + status + "\r\n" + headers +
                       "Content-Length: " + QByteArray::number(body.size()) +
-                      "\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n" + body);
+                      "\r\nContent-Type: " + contentType_ + "\r\nConnection: close\r\n\r\n" + body);
         *answered = true;
         socket->disconnectFromHost();
     });

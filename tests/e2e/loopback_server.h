@@ -26,6 +26,8 @@ class LoopbackServer {
         body_ = std::move(body);
         headers_ = std::move(headers);
     }
+    // The answers' Content-Type, "text/xml" unless set.
+    void setContentType(QByteArray type) { contentType_ = std::move(type); }
     // Answers a request for `target` (path and query) with "302 Found" and this Location.
     void redirect(QByteArray target, QByteArray location) {
         redirects_[std::move(target)] = std::move(location);
@@ -44,6 +46,7 @@ class LoopbackServer {
     int status_ = 200;
     QByteArray body_ = "hello";
     QByteArray headers_;
+    QByteArray contentType_ = "text/xml";
     std::map<QByteArray, QByteArray> redirects_;
     std::vector<QByteArray> requests_;
     int connections_ = 0;

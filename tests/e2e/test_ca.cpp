@@ -37,16 +37,19 @@ TestCa::TestCa() {
     };
     ok_ = writeExt("server", "IP:127.0.0.1,DNS:localhost") &&
           writeExt("other", "DNS:other.example") &&
+          writeExt("tiles", "DNS:tile.openstreetmap.org") &&
           openssl(d, QStringList{"req", "-x509"} + ecKey +
                          QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
                                      "/CN=Loopback Test CA", "-addext",
                                      "basicConstraints=critical,CA:TRUE", "-addext",
                                      "keyUsage=critical,keyCertSign,cRLSign"}) &&
-          makeServer("server") && makeServer("other");
+          makeServer("server") && makeServer("other") && makeServer("tiles");
 }
 
 QSslConfiguration TestCa::serverTls(Name name) const {
-    const QString base = name == Name::Loopback ? "server" : "other";
+    const QString base = name == Name::Loopback    ? "server"
+                         : name == Name::OtherHost ? "other"
+                                                   : "tiles";
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     const auto certs = QSslCertificate::fromPath(dir_.filePath(base + ".pem"));
     QFile keyFile(dir_.filePath(base + ".key"));

@@ -14,9 +14,9 @@ class TestCa {
     TestCa();
     bool ok() const { return ok_; }
     QString caFile() const { return dir_.filePath("ca.pem"); }
-    enum class Name { Loopback, OtherHost };
+    enum class Name { Loopback, OtherHost, MapTiles };
     // The server side of a TLS connection with a certificate signed by this authority, for
-    // 127.0.0.1 and localhost, or for another host name.
+    // 127.0.0.1 and localhost, for another host name, or for the map's tile host.
     QSslConfiguration serverTls(Name name = Name::Loopback) const;
 
   private:

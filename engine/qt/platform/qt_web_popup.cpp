@@ -79,7 +79,7 @@ void QtWebPopup::show(const std::string& page, const std::string& query, Bounds 
     if (!view_) {
         const MakeWebView make = webViewFactory();
         if (!make) return;
-        view_.reset(make(window_));
+        view_.reset(make(window_, kTileHost));
     }
     rect_ = contentRect;
     address_ = *url;

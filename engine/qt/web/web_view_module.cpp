@@ -1,9 +1,11 @@
 #include "engine/qt/web/web_view_module.h"
 
 #include <QDesktopServices>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -11,23 +13,32 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <memory>
 
 #include "engine/qt/platform/web_page_policy.h"
 #include "engine/qt/web/clicked_link_script.h"
-#include "engine/qt/web/without_web_rtc_script.h"
 
 namespace {
 
 using zv::engine::qt::ResourceKind;
 using zv::engine::qt::WebPagePolicy;
 
-// Two ways past the request filter, which sees neither: WebRTC would let a page send UDP to any
-// host and port, so the engine gets no UDP of its own for it (and the pages no WebRTC objects,
-// see withoutWebRtcScript); WebTransport would open QUIC sessions to any host and port, so no
-// frame gets WebTransport at all. Set before the engine starts, which reads them once.
-void closeWaysPastTheFilter() {
-    static const bool done = [] {
+// The engine's network reaches the tile host alone, whatever a frame's document does: everything
+// else goes to a proxy that accepts nothing, loopback too (which the engine otherwise never sends
+// to a proxy). WebRTC sends through the proxy only, so neither its UDP nor TURN over TCP leaves;
+// WebTransport would open QUIC sessions past the proxy, so no frame gets it at all. Set before the
+// engine starts, which reads them once, for every view.
+void lockTheNetwork(const char* httpsHost) {
+    static const bool done = [httpsHost] {
+        // A port bound and never listened on refuses every connection, and no other program can
+        // take it while the app lives. Should none be free, the reserved port 1 stands in.
+        static auto* closed = std::make_unique<QTcpSocket>().release();
+        const bool bound =
+            closed->bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);
+        const quint16 port = bound ? closed->localPort() : 1;
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags += " --proxy-server=127.0.0.1:" + QByteArray::number(port);
+        flags += " --proxy-bypass-list=" + QByteArray(httpsHost) + ":443;<-loopback>";
         flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
         flags += " --disable-blink-features=WebTransport";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
@@ -45,10 +56,6 @@ QWebEngineScript firstInEveryDocument(const QString& name, const QString& source
     script.setRunsOnSubFrames(true);
     script.setSourceCode(source);
     return script;
-}
-
-QWebEngineScript withoutWebRtc() {
-    return firstInEveryDocument("withoutWebRtc", zv::engine::qt::withoutWebRtcScript());
 }
 
 // Where the page learns which link the person clicked, for the popup's main frame only.
@@ -167,7 +174,6 @@ class PopupView : public QWebEngineView {
         profile_->setUrlRequestInterceptor(&interceptor_);
         profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        profile_->scripts()->insert(withoutWebRtc());
         profile_->scripts()->insert(dataOnlyForImagesAndStyles());
         profile_->scripts()->insert(clickedLinks());
         page_ = new PopupPage(profile_, this);
@@ -198,8 +204,8 @@ class PopupView : public QWebEngineView {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT QWidget* zv_make_web_view(QWidget* parent) {
-    closeWaysPastTheFilter();
+extern "C" Q_DECL_EXPORT QWidget* zv_make_web_view(QWidget* parent, const char* httpsHost) {
+    lockTheNetwork(httpsHost);
     auto* view = new PopupView(parent);  // owned by the caller, which holds it uniquely
     view->setAttribute(Qt::WA_TranslucentBackground);
     view->setContextMenuPolicy(Qt::NoContextMenu);

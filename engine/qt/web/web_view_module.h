@@ -10,8 +10,12 @@
 // view's properties "pageFile", "filesDir" and "httpsHost" (see web_page_policy.h), which the
 // caller sets before the page: the view loads nothing else, shows no other address (a link to an
 // HTTPS link that the person clicks opens in the system's browser, nothing else does), opens no
-// window, offers the page no bridge, no WebRTC and no WebTransport, lets its scripts connect
-// nowhere, and takes data: addresses for images and styles only.
-extern "C" QWidget* zv_make_web_view(QWidget* parent);
-using MakeWebView = QWidget* (*)(QWidget* parent);
+// window, offers the page no bridge and no WebTransport, lets its scripts connect nowhere, and
+// takes data: addresses for images and styles only.
+//
+// Below all that, the web engine's network reaches the port 443 of `httpsHost` and nothing else,
+// from any frame, WebRTC included: the first call fixes the host for every view, as the engine
+// starts.
+extern "C" QWidget* zv_make_web_view(QWidget* parent, const char* httpsHost);
+using MakeWebView = QWidget* (*)(QWidget* parent, const char* httpsHost);
 inline constexpr const char* kMakeWebViewSymbol = "zv_make_web_view";

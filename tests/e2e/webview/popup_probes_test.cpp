@@ -1,12 +1,13 @@
 // Pages of the tests' own that try to get past the web popup's bounds: leaving for the system's
-// browser without a click on a link, sending UDP with WebRTC or WebTransport from the page or from
-// a frame of its own, running a script from a data: address. Each attempt must come to nothing,
-// while a real click on a link still opens the browser.
+// browser without a click on a link, reaching the machine with WebRTC, WebTransport or a request
+// from the page or from a frame of its own, running a script from a data: address. Each attempt
+// must come to nothing, while a real click on a link still opens the browser.
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -75,12 +76,6 @@ TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
     for (const auto& probe : {
              Probe{"location.href", "navigationProbe.html", "href", "tried"},
              Probe{"open(url, '_self')", "navigationProbe.html", "self", "tried"},
-             Probe{"WebRTC", "rtcProbe.html", port, "no connection"},
-             Probe{"WebRTC of a blank frame", "rtcProbe.html", port + "&blank", "no connection"},
-             // The title lists the frames whose window holds a WebRTC object.
-             Probe{"WebRTC in any frame", "rtcFramesProbe.html", "", "none"},
-             Probe{"WebRTC in any frame of a tampered page", "rtcFramesProbe.html", "tampered",
-                   "none"},
              Probe{"connect-src", "connectProbe.html", "", "refused 8"},
              Probe{"WebTransport", "transportProbe.html", port + "&page", "tried"},
              Probe{"WebTransport of a blank frame", "transportProbe.html", port + "&blank",
@@ -101,6 +96,69 @@ TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
         browser.opened.clear();
         while (udp.hasPendingDatagrams()) udp.receiveDatagram();
         while (tcp.hasPendingConnections()) tcp.nextPendingConnection()->abort();
+        close(view);
+    }
+}
+
+// What reaches one address of the machine: TCP connections and UDP datagrams on one port.
+struct Listener {
+    explicit Listener(const QHostAddress& address) {
+        tcp.listen(address, 0);
+        udp.bind(address, tcp.serverPort());
+    }
+    bool ok() const { return tcp.isListening() && udp.state() == QAbstractSocket::BoundState; }
+    QString target() const {
+        return tcp.serverAddress().toString() + ":" + QString::number(tcp.serverPort());
+    }
+    // What came since the last call, as "TCP n UDP m".
+    std::string take() {
+        int connections = 0, datagrams = 0;
+        while (tcp.hasPendingConnections()) {
+            tcp.nextPendingConnection()->abort();
+            ++connections;
+        }
+        while (udp.hasPendingDatagrams()) {
+            udp.receiveDatagram();
+            ++datagrams;
+        }
+        return "TCP " + std::to_string(connections) + " UDP " + std::to_string(datagrams);
+    }
+    QTcpServer tcp;
+    QUdpSocket udp;
+};
+
+// The machine's own address beside loopback, where a page could reach the machine's services.
+QHostAddress ownAddress() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) return a;
+    }
+    return {};
+}
+
+TEST_F(PopupProbes, NoFrameOfThePageReachesTheMachine) {
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (const QHostAddress& address : {QHostAddress(QHostAddress::LocalHost), ownAddress()}) {
+        if (address.isNull()) continue;
+        listeners.push_back(std::make_unique<Listener>(address));
+        ASSERT_TRUE(listeners.back()->ok()) << address.toString().toStdString();
+    }
+    std::string targets;
+    for (const auto& l : listeners) targets += "&" + l->target().toStdString();
+    // Each way makes a window of its own and sends from there: WebRTC (STUN, TURN over UDP and
+    // TCP), fetch, XHR, WebSocket and an image, to every address.
+    for (const char* way : {"main", "blank", "inserted", "fragment", "written", "written-in-frame",
+                            "embed", "object", "javascript"}) {
+        QWebEngineView* view = show("networkProbe.html", way + targets);
+        ASSERT_NE(view, nullptr);
+        // The frame had WebRTC: one connection to each address.
+        const QString tried = QString("tried %1 %2").arg(way).arg(listeners.size());
+        EXPECT_TRUE(testing::waitUntil([&] { return view->title() == tried; }, 20000))
+            << way << ": " << view->title().toStdString();
+        testing::waitUntil([] { return false; }, 1000);  // a late datagram or connection
+        for (const auto& l : listeners) {
+            const std::string came = l->take();
+            EXPECT_EQ(came, "TCP 0 UDP 0") << way << " to " << l->target().toStdString();
+        }
         close(view);
     }
 }

@@ -88,7 +88,9 @@ TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
             },
             20000))
             << "attempt " << attempt;
-        if (GetParam().withinMs > 0) EXPECT_LT(sinceTap.elapsed(), GetParam().withinMs);
+        if (GetParam().withinMs > 0) {
+            EXPECT_LT(sinceTap.elapsed(), GetParam().withinMs);
+        }
         EXPECT_EQ(app.openAlerts().front().title, "Aviso");
         ASSERT_TRUE(app.waitUntilQuiet());
         // One alert for one request: nothing is sent again or told twice.

@@ -10,12 +10,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/app_start.h"
 #include "app/settings.h"
 #include "engine/font_engine.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
-#include "app/app_start.h"
 
 extern char** environ;
 
@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
                 platform.window().grab().save(QString::fromStdString(settings.screenshotFile));
             if (!saved)
                 std::cerr << "zelbor-vorivi: could not write " << settings.screenshotFile << "\n";
-            QCoreApplication::exit(saved ? 0 : 1);
+            // Queued: the first frame is stepped before the loop runs, and an exit asked for then
+            // would be lost.
+            QTimer::singleShot(0, qApp, [saved] { QCoreApplication::exit(saved ? 0 : 1); });
         });
     }
     platform.start();

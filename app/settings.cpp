@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace zv::app {
@@ -101,6 +102,10 @@ std::string checkServiceBase(std::string_view value) {
     return {};
 }
 
+std::string unknownOption(const std::string& name) {
+    return "unknown option --" + name;
+}
+
 // Applies one setting by its option name; returns an error text, empty when it was fine.
 std::string apply(Settings& s, const std::string& name, const std::string& value) {
     if (name == "service-base") {
@@ -137,9 +142,15 @@ std::string apply(Settings& s, const std::string& name, const std::string& value
             return "screenshot-after is a number of frames";
         }
     } else {
-        return "unknown option --" + name;
+        return unknownOption(name);
     }
     return {};
+}
+
+// The name of an option of ours, "--name=value" or "--name"; arguments without "--" are Qt's own.
+std::optional<std::string> optionName(const std::string& arg) {
+    if (arg.rfind("--", 0) != 0) return std::nullopt;
+    return arg.substr(2, arg.find('=') - 2);
 }
 }  // namespace
 
@@ -153,9 +164,14 @@ SettingsResult readSettings(const std::map<std::string, std::string>& environmen
         {"ZV_SUPPORT_ADDRESS", "support-address"}, {"ZV_PLATFORM", "platform"},
         {"ZV_FIXED_POSITION", "fixed-position"},   {"ZV_ASSETS_ROOT", "assets-root"},
     };
+    // A setting that the command line gives leaves its variable unread, bad or not.
+    std::set<std::string> given;
+    for (const auto& arg : arguments) {
+        if (auto name = optionName(arg)) given.insert(std::move(*name));
+    }
     for (const auto& [variable, name] : kEnvironment) {
         const auto it = environment.find(variable);
-        if (it == environment.end() || it->second.empty()) continue;
+        if (it == environment.end() || it->second.empty() || given.count(name)) continue;
         if (auto e = apply(result.settings, name, it->second); !e.empty()) {
             result.error = std::string(variable) + ": " + e;
             return result;
@@ -170,14 +186,18 @@ SettingsResult readSettings(const std::map<std::string, std::string>& environmen
             result.settings.reportStartup = true;
             continue;
         }
-        if (arg.rfind("--", 0) != 0) continue;  // Qt's own
+        const auto name = optionName(arg);
+        if (!name) continue;  // Qt's own
         const auto eq = arg.find('=');
         if (eq == std::string::npos) {
-            result.error = "option " + arg + " needs a value (" + arg + "=...)";
+            // Tried on a copy, only to learn whether the option exists.
+            Settings scratch;
+            result.error = apply(scratch, *name, "") == unknownOption(*name)
+                               ? unknownOption(*name)
+                               : "option " + arg + " needs a value (" + arg + "=...)";
             return result;
         }
-        if (auto e = apply(result.settings, arg.substr(2, eq - 2), arg.substr(eq + 1));
-            !e.empty()) {
+        if (auto e = apply(result.settings, *name, arg.substr(eq + 1)); !e.empty()) {
             result.error = e;
             return result;
         }

@@ -1,7 +1,6 @@
 #include "engine/paragraph.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/font_engine.h"
 
@@ -46,22 +45,19 @@ std::vector<std::string> Paragraph::wrap(const std::string& text, const Paragrap
         std::string cur;
         // Whether cur fits, once known. A blank added to cur leaves that answer as it was, so a
         // long run of blanks costs one measure, not one copy of the growing line per blank.
-        std::optional<bool> curFits;
+        bool curFitsKnown = false;
+        bool curFits = false;
         for (auto& piece : breakPieces(hard)) {
             if (!cur.empty()) {
-                bool fit;
-                if (piece == " ") {
-                    if (!curFits) curFits = fits(cur);
-                    fit = *curFits;
-                } else {
-                    fit = fits(cur + piece);
+                if (piece != " ") {
+                    curFits = fits(cur + piece);
+                } else if (!curFitsKnown) {
+                    curFits = fits(cur);
                 }
-                if (fit) {
-                    curFits = true;
-                } else {
+                curFitsKnown = curFits;
+                if (!curFits) {
                     lines.push_back(trimTrailingBlanks(cur));
                     cur.clear();
-                    curFits.reset();
                 }
             }
             cur += piece;

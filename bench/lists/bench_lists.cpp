@@ -56,19 +56,10 @@ struct App {
     }
 };
 
-QGuiApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "bench_lists";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // From the listing answer's arrival to the list's first frame: the request convention reads the
 // answer, the rows go to dataTableTirva, the list opens with its slide, and its first frame is
 // stepped and painted at content scale 2.
 void BM_AnswerToFirstListFrame(benchmark::State& bench) {
-    qtApp();
     App app;
     zv::engine::qt::QtFontEngine fonts(ZV_SOURCE_DIR "/assets/fonts");
     zv::engine::qt::ContentRenderer renderer(fonts);
@@ -132,8 +123,11 @@ BENCHMARK(BM_PageAt)->Arg(50)->Arg(5000)->Iterations(100)->Unit(benchmark::kMicr
 
 }  // namespace
 
+// The application lives in main: one destroyed among the exit handlers would find Qt's font
+// database already gone.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -40,7 +41,9 @@ TEST(QtHttp, ReturnsTheAnswerTextWhateverTheStatus) {
     };
     for (const Case& c :
          {Case{200, "<Noticias/>"}, Case{404, "not here"}, Case{500, "broken"}, Case{200, ""},
-          Case{400, "bad request"}, Case{403, "denied"}, Case{418, "teapot"}, Case{503, "busy"}}) {
+          Case{400, "bad request"}, Case{401, "who"}, Case{403, "denied"}, Case{405, "no"},
+          Case{409, "conflict"}, Case{410, "gone"}, Case{418, "teapot"}, Case{429, "slow down"},
+          Case{501, "not done"}, Case{502, "bad gateway"}, Case{503, "busy"}}) {
         LoopbackServer server;
         server.setAnswer(c.status, c.body);
         QtHttp http({}, direct());
@@ -81,7 +84,7 @@ TEST(QtHttp, AnAnswerPastTheBoundIsATransportError) {
     }
 }
 
-TEST(QtHttp, OnlyAnHttpStatusOf400OrMoreMakesAnErrorCodeAnAnswer) {
+TEST(QtHttp, OnlyTheErrorOfAnHttpStatusOf400OrMoreIsAnAnswer) {
     using E = QNetworkReply;
     struct Case {
         QNetworkReply::NetworkError error;
@@ -103,6 +106,11 @@ TEST(QtHttp, OnlyAnHttpStatusOf400OrMoreMakesAnErrorCodeAnAnswer) {
              Case{E::UnknownContentError, 200, false},
              Case{E::ContentNotFoundError, 200, false},
              Case{E::InternalServerError, 204, false},
+             // ... or on an error page: not the status's own error.
+             Case{E::UnknownContentError, 404, false},
+             Case{E::UnknownContentError, 500, false},
+             Case{E::ContentNotFoundError, 500, false},
+             Case{E::InternalServerError, 404, false},
              // Transport failures, whatever status came before them.
              Case{E::UnknownContentError, 0, false},
              Case{E::RemoteHostClosedError, 200, false},
@@ -158,6 +166,72 @@ TEST(QtHttp, ACompressedAnswerIsBoundAsItDecodes) {
         EXPECT_EQ(r->isError, !c.read);
         EXPECT_TRUE(r->text == (c.read ? c.plain.toStdString() : std::string()));
         EXPECT_EQ(http.pending(), 0u);
+    }
+}
+
+// A gzip-encoded body as a server sends it.
+QByteArray gzipped(const QByteArray& plain) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&z, plain.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    z.avail_in = static_cast<uInt>(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// Whatever the status, a body that does not decode or that passes the bound ends the request at
+// once as a transport error; a whole page, compressed or not, is the status's answer.
+TEST(QtHttp, AnErrorPageThatDoesNotDecodeEndsAtOnce) {
+    const QByteArray page = "<html><body><h1>Not here</h1></body></html>";
+    const QByteArray rows = QByteArray("<fila>HOSPITAL DE PRUEBA</fila>").repeated(400000);
+    // A block of a type that deflate does not have, after a gzip or a zlib header.
+    const QByteArray junk = QByteArray(4 << 20, '\x06');
+    const QByteArray gzipHead("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    const QByteArray zlibHead("\x78\xda", 2);
+    constexpr std::int64_t kBound = 8 << 20;
+    struct Body {
+        const char* name;
+        QByteArray sent;
+        const char* encoding;
+        QByteArray plain;  // what is read; empty: a transport error
+    };
+    const Body bodies[] = {
+        {"a page", page, "", page},
+        {"a gzip page", gzipped(page), "gzip", page},
+        {"a deflate page", deflated(page), "deflate", page},
+        {"a small corrupt gzip", gzipHead + junk.left(64), "gzip", {}},
+        {"a 4 MB corrupt gzip", gzipHead + junk, "gzip", {}},
+        {"a gzip page, then corrupt", gzipped(page).chopped(8) + junk, "gzip", {}},
+        {"a 4 MB corrupt deflate", zlibHead + junk, "deflate", {}},
+        {"a page past the bound", rows.repeated(2), "", {}},
+        {"a gzip page past the bound", gzipped(rows), "gzip", {}},
+    };
+    for (const int status : {200, 404, 500}) {
+        for (const Body& b : bodies) {
+            SCOPED_TRACE(std::to_string(status) + ", " + b.name);
+            LoopbackServer server;
+            const QByteArray encoding =
+                *b.encoding ? QByteArray("Content-Encoding: ") + b.encoding + "\r\n" : "";
+            server.setAnswer(status, b.sent, encoding);
+            QtHttp http({.maxAnswerBytes = kBound}, direct());
+            QElapsedTimer t;
+            t.start();
+            const auto r = fetch(http, local(server.port()), 5000);
+            if (!r) {
+                ADD_FAILURE() << "no end after 5 s";
+                continue;
+            }
+            EXPECT_LT(t.elapsed(), 2000);
+            EXPECT_EQ(r->isError, b.plain.isEmpty());
+            EXPECT_TRUE(r->text == b.plain.toStdString()) << r->text.size();
+            EXPECT_EQ(r->status, status);
+            EXPECT_EQ(http.pending(), 0u);
+        }
     }
 }
 

@@ -42,6 +42,83 @@ TEST(AppSettings, BadValuesAreRefused) {
     EXPECT_TRUE(readSettings({}, {"--help"}, "/src").help);
 }
 
+// A setting that the command line gives leaves its environment variable unread, even a bad one;
+// the other variables are read as before.
+TEST(AppSettings, TheCommandLineMakesItsVariableUnread) {
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        Env environment;
+        std::vector<std::string> arguments;
+        std::string error;  // empty: the run starts
+        std::string platform = "Android";
+        std::string serviceBase = "https://registry.zelbor.example";
+    };
+    const Case cases[] = {
+        {{{"ZV_PLATFORM", "Windows"}}, {"--platform=Android"}, ""},
+        {{{"ZV_PLATFORM", "Windows"}}, {"--platform=iPhone OS"}, "", "iPhone OS"},
+        {{{"ZV_PLATFORM", "iPhone OS"}}, {"--platform=Android"}, ""},
+        {{{"ZV_SERVICE_BASE", "http://registry.example"}},
+         {"--service-base=https://host"},
+         "",
+         "Android",
+         "https://host"},
+        {{{"ZV_SERVICE_BASE", "ftp://x"}, {"ZV_PLATFORM", "Windows"}},
+         {"--service-base=http://127.0.0.1:8080", "--platform=Android"},
+         "",
+         "Android",
+         "http://127.0.0.1:8080"},
+        // Another variable is still read, and refused when bad.
+        {{{"ZV_PLATFORM", "Windows"}},
+         {"--service-base=https://host"},
+         "ZV_PLATFORM: the platform is \"Android\" or \"iPhone OS\""},
+        {{{"ZV_PLATFORM", "iPhone OS"}},
+         {"--service-base=https://host"},
+         "",
+         "iPhone OS",
+         "https://host"},
+        // The command line's own value is checked, not the variable's.
+        {{{"ZV_PLATFORM", "Android"}},
+         {"--platform=Windows"},
+         "the platform is \"Android\" or \"iPhone OS\""},
+        {{{"ZV_PLATFORM", "Windows"}},
+         {"--platform"},
+         "option --platform needs a value (--platform=...)"},
+        // Qt's own arguments are not settings of ours.
+        {{{"ZV_PLATFORM", "Windows"}},
+         {"-platform", "offscreen"},
+         "ZV_PLATFORM: the platform is \"Android\" or \"iPhone OS\""},
+    };
+    for (const Case& c : cases) {
+        const auto r = readSettings(c.environment, c.arguments, "/src");
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(r.error, c.error);
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(r.settings.platformName, c.platform);
+        EXPECT_EQ(r.settings.serviceBase, c.serviceBase);
+    }
+    // A fixed position given empty on the command line clears a bad one of the environment.
+    const auto cleared =
+        readSettings({{"ZV_FIXED_POSITION", "here"}}, {"--fixed-position="}, "/src");
+    EXPECT_EQ(cleared.error, "");
+    EXPECT_FALSE(cleared.settings.fixedPosition);
+}
+
+TEST(AppSettings, AnUnknownOptionIsSaidToBeUnknown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--bogus=1", "unknown option --bogus"},
+        {"--report-startup=1", "unknown option --report-startup"},
+        {"--window", "option --window needs a value (--window=...)"},
+        {"--ca-file", "option --ca-file needs a value (--ca-file=...)"},
+        {"--screenshot-after", "option --screenshot-after needs a value (--screenshot-after=...)"},
+        {"--report-startup", ""},
+        {"--help", ""},
+    };
+    for (const auto& [arg, error] : cases) {
+        EXPECT_EQ(readSettings({}, {arg}, "/src").error, error) << arg;
+    }
+}
+
 TEST(AppSettings, ServiceBaseIsHttpsOrOnThisMachine) {
     const std::pair<const char*, bool> cases[] = {
         {"https://host", true},

@@ -3,6 +3,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <algorithm>
+#include <optional>
 
 namespace zv::engine::qt {
 
@@ -11,6 +12,42 @@ constexpr qint64 kReadBufferBytes = qint64{1} << 20;
 
 int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The error that Qt reports for an HTTP status of 400 or more, the server's answer rather than a
+// failure; none for the statuses below, and for a proxy's 407.
+std::optional<QNetworkReply::NetworkError> errorOfStatus(int httpStatus) {
+    using E = QNetworkReply;
+    switch (httpStatus) {
+        case 400:
+        case 418:
+            return E::ProtocolInvalidOperationError;
+        case 401:
+            return E::AuthenticationRequiredError;
+        case 403:
+            return E::ContentAccessDenied;
+        case 404:
+            return E::ContentNotFoundError;
+        case 405:
+            return E::ContentOperationNotPermittedError;
+        case 407:
+            // A proxy's demand: no answer of the server's came.
+            return std::nullopt;
+        case 409:
+            return E::ContentConflictError;
+        case 410:
+            return E::ContentGoneError;
+        case 500:
+            return E::InternalServerError;
+        case 501:
+            return E::OperationNotImplementedError;
+        case 503:
+            return E::ServiceUnavailableError;
+        default:
+            if (httpStatus > 500) return E::UnknownServerError;
+            if (httpStatus >= 400) return E::UnknownContentError;
+            return std::nullopt;
+    }
 }
 }  // namespace
 
@@ -98,7 +135,8 @@ bool QtHttp::take(Pending& pending) {
     pending.text.resize(static_cast<std::size_t>(have + available));
     const qint64 read = reply.read(pending.text.data() + have, available);
     pending.text.resize(static_cast<std::size_t>(have + std::max<qint64>(read, 0)));
-    return true;
+    // A read fails when what arrived does not decode.
+    return read >= 0;
 }
 
 void QtHttp::arrived(RequestId id) {
@@ -109,7 +147,10 @@ void QtHttp::arrived(RequestId id) {
 void QtHttp::failed(RequestId id) {
     auto it = replies_.find(id);
     if (it == replies_.end()) return;
-    // The error of an HTTP status comes just before the reply finishes, with the text.
+    // The error of an HTTP status comes just before the reply finishes, with the text. Any other
+    // error, whatever the status, ends the request now: Qt finishes no reply whose body stopped
+    // decoding while the rest of it waits on the wire. (Only a 4xx that Qt does not name shares
+    // its code, UnknownContentError, with a failed decompression; its page is left to the finish.)
     if (!isHttpAnswer(it->second.reply->error(), statusOf(*it->second.reply))) fail(it);
 }
 
@@ -139,17 +180,10 @@ void QtHttp::complete(Pending& pending, HttpResponse response) {
 bool isHttpAnswer(QNetworkReply::NetworkError error, int httpStatus) {
     if (httpStatus == 0) return false;
     if (error == QNetworkReply::NoError) return true;
-    // Qt gives the HTTP statuses of 400 and above content (2xx) and server (4xx) error codes, or
-    // ProtocolInvalidOperationError (400 and 418): the server answered. Below 400 the same codes
-    // are Qt's own failures, such as a decompression that failed or that its safety check stopped
-    // (UnknownContentError on a 200). Network, proxy and the other protocol errors mean no whole
-    // answer came.
-    if (httpStatus < 400) return false;
-    return error == QNetworkReply::ProtocolInvalidOperationError ||
-           (error >= QNetworkReply::ContentAccessDenied &&
-            error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError &&
-            error <= QNetworkReply::UnknownServerError);
+    // Qt's own failures, such as a decompression that failed or that its safety check stopped,
+    // come with another code than the status's (but on a 4xx that Qt does not name); and so do
+    // network, proxy and protocol errors, which mean that no whole answer came.
+    return error == errorOfStatus(httpStatus);
 }
 
 }  // namespace zv::engine::qt

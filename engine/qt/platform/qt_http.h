@@ -74,7 +74,7 @@ class QtHttp : public Http {
 };
 
 // Whether a reply that ended with `error` carries the server's answer rather than a transport
-// failure; `httpStatus` is 0 when no status came.
+// failure: no error, or its status's own; `httpStatus` is 0 when no status came.
 bool isHttpAnswer(QNetworkReply::NetworkError error, int httpStatus);
 
 }  // namespace zv::engine::qt

@@ -88,7 +88,9 @@ TEST_P(NetworkFaults, TheSearchSaysConnectionErrorAndKeepsWorking) {
             },
             20000))
             << "attempt " << attempt;
-        if (GetParam().withinMs > 0) EXPECT_LT(sinceTap.elapsed(), GetParam().withinMs);
+        if (GetParam().withinMs > 0) {
+            EXPECT_LT(sinceTap.elapsed(), GetParam().withinMs);
+        }
         EXPECT_EQ(app.openAlerts().front().title, "Aviso");
         ASSERT_TRUE(app.waitUntilQuiet());
         // One alert for one request: nothing is sent again or told twice.
@@ -145,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    nameSearch(), kPromptlyMs},
                       NetworkFault{"CorruptGzip", fault("/fault/gzip-corrupt@establecimiento"),
                                    nameSearch(), kPromptlyMs},
+                      // An error page whose 4 MB of gzip stop decoding after the first rows.
+                      NetworkFault{"CorruptGzipUnder404",
+                                   fault("/fault/gzip-corrupt-404@establecimiento"), nameSearch(),
+                                   kPromptlyMs},
+                      NetworkFault{"CorruptGzipUnder500",
+                                   fault("/fault/gzip-corrupt-500@establecimiento"), nameSearch(),
+                                   kPromptlyMs},
                       // 1 GB decoded from some 6 MB, past the app's own bound.
                       NetworkFault{"GzipBomb", fault("/fault/gzip-1024@establecimiento"),
                                    nameSearch(), kPromptlyMs},

@@ -132,7 +132,9 @@ TEST_F(MapTab, WithoutAPositionAlertsOnceAndKeepsTheTab) {
     EXPECT_EQ(screen.currentTab(), 4);
     EXPECT_EQ(screen.tabBar()->highlight()->id, 4);
     for (const auto& view : screen.views()) {
-        if (view) EXPECT_EQ(view->alpha(), 0);
+        if (view) {
+            EXPECT_EQ(view->alpha(), 0);
+        }
     }
     tapTab("Mapas");  // the current tab: nothing again
     EXPECT_EQ(p.alertsShown.size(), 1u);

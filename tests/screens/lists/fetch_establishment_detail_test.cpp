@@ -96,7 +96,9 @@ TEST_P(FetchChain, StoresWhatEachOutcomeLeavesAndOpensTheDetailOnlyAtTheEnd) {
         EXPECT_EQ(services.size(), static_cast<std::size_t>(c.services));
     }
     EXPECT_EQ(detail.field("camas").isAbsent(), !c.beds);
-    if (c.beds) EXPECT_EQ(detail.path({"camas", "totalCamasFuncionando"}), "12");
+    if (c.beds) {
+        EXPECT_EQ(detail.path({"camas", "totalCamasFuncionando"}), "12");
+    }
 }
 
 const std::string kOk = lookupAnswer("2002");

@@ -288,7 +288,9 @@ TEST_F(MenusFixture, TheProfessionalSearchIsNotAvailableInAnyMode) {
         settle();
         EXPECT_TRUE(p.showsText(captions[i]));
         for (int j = 0; j < 4; ++j) {
-            if (j != i) EXPECT_FALSE(p.showsText(captions[j]));
+            if (j != i) {
+                EXPECT_FALSE(p.showsText(captions[j]));
+            }
         }
         for (const char* typed : {"", "Pérez"}) {
             typeIn(static_cast<std::size_t>(i), typed);

@@ -170,12 +170,16 @@ TEST_P(DragStart, OnlyWhatTheDragBeganOnMoves) {
     const bool moved = std::any_of(seen.begin(), seen.end(), [&](double y) { return y != restY; });
     EXPECT_EQ(moved, c.scrolls) << "y at rest " << restY << ", at the last move " << seen.back();
     settle();
-    if (!c.scrolls) EXPECT_DOUBLE_EQ(content->y(), restY);
+    if (!c.scrolls) {
+        EXPECT_DOUBLE_EQ(content->y(), restY);
+    }
     // No tap came of the drag: no row opened its record, no filter its sheet, no screen changed.
     EXPECT_EQ(p.requests().size(), sent) << lastRequestPath();
     EXPECT_EQ(host().currentName(), screen);
     EXPECT_TRUE(p.alertsShown.empty());
-    if (c.screen == Screen::Listing) EXPECT_EQ(listing()->sheet(), nullptr);
+    if (c.screen == Screen::Listing) {
+        EXPECT_EQ(listing()->sheet(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChrome, DragStart, ::testing::ValuesIn(kCases),

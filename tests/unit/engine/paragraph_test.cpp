@@ -68,10 +68,15 @@ TEST_F(ParagraphTest, LinesAreSpacedByLineHeightPlusSpaceAndAligned) {
         EXPECT_NEAR(second.yMin, h + 2, 1e-9);
         EXPECT_NEAR(para->height(), (h + 2) + second.height(), 1e-9);
         const double widest = first.width();
-        if (align == TextAlign::Left) EXPECT_DOUBLE_EQ(second.xMin, 0);
-        if (align == TextAlign::Center)
+        if (align == TextAlign::Left) {
+            EXPECT_DOUBLE_EQ(second.xMin, 0);
+        }
+        if (align == TextAlign::Center) {
             EXPECT_NEAR(second.xMin + second.width() / 2, widest / 2, 1e-9);
-        if (align == TextAlign::Right) EXPECT_NEAR(second.xMax, widest, 1e-9);
+        }
+        if (align == TextAlign::Right) {
+            EXPECT_NEAR(second.xMax, widest, 1e-9);
+        }
     }
 }
 

@@ -218,7 +218,9 @@ TEST_F(TouchTest, ClippedAwayPartsTakeNoTouch) {
         p.touch(TouchPhase::Began, c.x, c.y);
         p.touch(TouchPhase::Ended, c.x, c.y);
         EXPECT_EQ(log.size(), 2 * c.heard.size()) << c.x << ", " << c.y;
-        if (!c.heard.empty()) EXPECT_EQ(log.front(), c.heard.front()) << c.x << ", " << c.y;
+        if (!c.heard.empty()) {
+            EXPECT_EQ(log.front(), c.heard.front()) << c.x << ", " << c.y;
+        }
     }
 
     // The clip follows the group as it moves, and can be lifted.

@@ -72,7 +72,9 @@ TEST_F(SplashTest, EveryAnswerGoesHomeWithoutAlert) {
         EXPECT_FALSE(p.indicatorOn());
         EXPECT_EQ(p.engine().scenes().currentName(), "homeScene");
         ASSERT_EQ(state.newsData.size(), c.items);
-        if (c.items == 12) EXPECT_TRUE(state.newsData[11].field("titulo") == "T12");
+        if (c.items == 12) {
+            EXPECT_TRUE(state.newsData[11].field("titulo") == "T12");
+        }
     }
 }
 

@@ -12,6 +12,12 @@ std::optional<Fault> faultOfMode(const QString& mode) {
     if (mode == "xhtml") return Fault{FaultMode::Xhtml};
     if (mode == "close") return Fault{FaultMode::Close};
     if (mode == "gzip-corrupt") return Fault{FaultMode::GzipCorrupt};
+    if (mode.startsWith("gzip-corrupt-")) {
+        bool ok = false;
+        const int status = mode.mid(13).toInt(&ok);
+        if (ok && status >= 400 && status <= 599)
+            return Fault{.mode = FaultMode::GzipCorrupt, .status = status};
+    }
     if (mode.startsWith("delay-")) {
         bool ok = false;
         const int ms = mode.mid(6).toInt(&ok);

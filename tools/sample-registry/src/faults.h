@@ -24,14 +24,16 @@ enum class FaultMode {
                   // reads it, with no length announced
     Gzip,         // "gzip-<MB>": the same, gzip-encoded as it is sent (some 180 to 1 on the wire)
     GzipCorrupt,  // "gzip-corrupt": a gzip-encoded listing whose deflate data turns invalid
-                  // after its first rows, followed by 4 MB more, with no length announced
+                  // after its first rows, followed by 4 MB more, with no length announced;
+                  // "gzip-corrupt-<status>": the same under an error status (400 to 599)
 };
 
 struct Fault {
     FaultMode mode = FaultMode::None;
     int delayMs = 0;
     int streamMb = 0;
-    QString only;  // not empty: the fault applies to the resource paths that hold it
+    int status = 200;  // of a corrupt gzip body
+    QString only;      // not empty: the fault applies to the resource paths that hold it
 };
 
 inline constexpr int kLongestDelayMs = 600000;

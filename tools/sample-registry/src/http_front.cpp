@@ -45,8 +45,8 @@ void sendLater(QHttpServerResponder&& responder, const Reply& reply, int delayMs
 constexpr qint64 kRowsPerPiece = 512;
 
 // The head of a body that ends with the connection, without a length.
-void writeOpenEndedHead(QHttpServerResponder& responder, bool gzip) {
-    responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+void writeOpenEndedHead(QHttpServerResponder& responder, bool gzip, int status = 200) {
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
     responder.writeHeader("Content-Type", "application/xml; charset=UTF-8");
     if (gzip) responder.writeHeader("Content-Encoding", "gzip");
     responder.writeHeader("Connection", "close");
@@ -94,9 +94,9 @@ void sendStream(QHttpServerResponder&& responder, int megabytes, bool gzip) {
 }
 
 // The first rows of a listing, gzip-encoded, then deflate data that no decoder takes.
-void sendCorruptGzip(QHttpServerResponder& responder) {
+void sendCorruptGzip(QHttpServerResponder& responder, int status) {
     const StreamedListing listing = streamedListing(1);
-    writeOpenEndedHead(responder, true);
+    writeOpenEndedHead(responder, true, status);
     responder.socket()->write(
         corruptGzip(listing.head + listing.row.repeated(kRowsPerPiece), kCorruptGzipJunkBytes));
     responder.socket()->disconnectFromHost();
@@ -147,7 +147,7 @@ bool RegistryHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSo
             sendStream(std::move(responder), fault->streamMb, fault->mode == FaultMode::Gzip);
             break;
         case FaultMode::GzipCorrupt:
-            sendCorruptGzip(responder);
+            sendCorruptGzip(responder, fault->status);
             break;
         case FaultMode::Close:
             sendHalfAndClose(responder, reply);

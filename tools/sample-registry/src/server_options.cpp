@@ -20,7 +20,7 @@ OptionsOutcome parseOptions(const QStringList& arguments) {
         "A local registry web service with fictional data. Answers the requests under "
         "/zelbor/services/rest/ on 127.0.0.1; a path that starts with /fault/<mode> gets a "
         "spoiled answer: delay-<ms>, empty, malformed, html, xhtml, close, stream-<MB>, gzip-<MB> "
-        "or gzip-corrupt; "
+        "or gzip-corrupt[-<status>]; "
         "<mode>@<word> spoils only the requests whose resource path holds <word>.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption port("port", "Port on 127.0.0.1; 0 picks a free one (default 8080).",

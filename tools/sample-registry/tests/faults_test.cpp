@@ -92,9 +92,13 @@ TEST_F(Fault, GzipSendsTheSameListingCompressed) {
 }
 
 TEST_F(Fault, GzipCorruptDoesNotDecode) {
-    const HttpResult result = httpGet(faulty(server, "gzip-corrupt"));
-    EXPECT_EQ(result.error, QNetworkReply::UnknownContentError) << result.errorText.toStdString();
-    EXPECT_EQ(result.status, 200);
+    for (const auto& [mode, status] :
+         {std::pair{"gzip-corrupt", 200}, {"gzip-corrupt-404", 404}, {"gzip-corrupt-500", 500}}) {
+        const HttpResult result = httpGet(faulty(server, mode));
+        EXPECT_EQ(result.error, QNetworkReply::UnknownContentError)
+            << mode << ": " << result.errorText.toStdString();
+        EXPECT_EQ(result.status, status) << mode;
+    }
 }
 
 TEST_F(Fault, AWordAfterTheModeSpoilsOnlyTheResourcesThatHoldIt) {
@@ -160,7 +164,8 @@ TEST_F(Fault, AppliesToEveryRequestAndOnlyToIt) {
 TEST_F(Fault, UnknownModeIsNotFound) {
     for (const char* mode :
          {"slow", "delay-", "delay-x", "delay--5", "delay-600001", "stream-0", "stream-1025",
-          "gzip-0", "gzip-1025", "gzip-corrupt-1", "xhtml-1", "slow@ministerio"}) {
+          "gzip-0", "gzip-1025", "gzip-corrupt-1", "gzip-corrupt-200", "gzip-corrupt-600",
+          "xhtml-1", "slow@ministerio"}) {
         EXPECT_EQ(httpGet(faulty(server, mode)).status, 404) << mode;
     }
 }

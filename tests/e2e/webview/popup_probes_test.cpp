@@ -33,80 +33,17 @@ class BrowserRecorder : public QObject {
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-class PopupProbes : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        resources::setRoot(ZV_SOURCE_DIR "/tests/e2e/webview");
-        QDesktopServices::setUrlHandler("https", &browser, "open");
-        ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
-        // The same port for TCP, where a TURN server would listen.
-        ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost, udp.localPort()));
-        platform.start();
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler("https");
-        resources::setRoot(ZV_SOURCE_DIR);
-    }
-    QWebEngineView* show(const std::string& page, const std::string& query) {
-        platform.webPopup().show(page, query, Bounds::of(0, 0, 320, 480));
-        for (auto* view : platform.window().findChildren<QWebEngineView*>()) return view;
-        return nullptr;
-    }
-    // Closes the popup and waits for its blank page, whose title is its address, so that the next
-    // probe's title is its own and not the last one's.
-    void close(QWebEngineView* view) {
-        platform.webPopup().close();
-        testing::waitUntil([&] { return view->title() == "about:blank"; });
-    }
-
-    BrowserRecorder browser;
-    QUdpSocket udp;
-    QTcpServer tcp;
-    QtPlatform platform{{.windowSize = QSize(320, 480)},
-                        std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts")};
-};
-
-TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
-    struct Probe {
-        const char* name;
-        std::string page, query;
-        QString title;  // the page's report once its attempt is over
-    };
-    const std::string port = std::to_string(udp.localPort());
-    for (const auto& probe : {
-             Probe{"location.href", "navigationProbe.html", "href", "tried"},
-             Probe{"open(url, '_self')", "navigationProbe.html", "self", "tried"},
-             Probe{"connect-src", "connectProbe.html", "", "refused 8"},
-             Probe{"WebTransport", "transportProbe.html", port + "&page", "tried"},
-             Probe{"WebTransport of a blank frame", "transportProbe.html", port + "&blank",
-                   "tried"},
-             // Images and styles may come from data: addresses, scripts may not.
-             Probe{"data:", "dataProbe.html", "", "script:no image:yes style:yes"},
-         }) {
-        QWebEngineView* view = show(probe.page, probe.query);
-        ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(testing::waitUntil([&] { return view->title() == probe.title; }, 20000))
-            << probe.name << ": " << view->title().toStdString();
-        testing::waitUntil([] { return false; }, 1000);  // a late datagram or navigation
-        EXPECT_TRUE(browser.opened.empty())
-            << probe.name << ": " << browser.opened.front().toString().toStdString();
-        EXPECT_FALSE(udp.hasPendingDatagrams()) << probe.name;
-        EXPECT_FALSE(tcp.hasPendingConnections()) << probe.name;
-        EXPECT_TRUE(view->url().fileName() == QString::fromStdString(probe.page)) << probe.name;
-        browser.opened.clear();
-        while (udp.hasPendingDatagrams()) udp.receiveDatagram();
-        while (tcp.hasPendingConnections()) tcp.nextPendingConnection()->abort();
-        close(view);
-    }
-}
-
 // What reaches one address of the machine: TCP connections and UDP datagrams on one port.
 struct Listener {
     explicit Listener(const QHostAddress& address) {
-        tcp.listen(address, 0);
-        udp.bind(address, tcp.serverPort());
+        // The TCP port's number may be taken for UDP by another program: try again on another.
+        for (int attempt = 0; attempt < 20 && !ok(); ++attempt) {
+            tcp.close();
+            if (tcp.listen(address, 0)) udp.bind(address, tcp.serverPort());
+        }
     }
     bool ok() const { return tcp.isListening() && udp.state() == QAbstractSocket::BoundState; }
+    quint16 port() const { return tcp.serverPort(); }
     QString target() const {
         return tcp.serverAddress().toString() + ":" + QString::number(tcp.serverPort());
     }
@@ -126,6 +63,68 @@ struct Listener {
     QTcpServer tcp;
     QUdpSocket udp;
 };
+
+class PopupProbes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resources::setRoot(ZV_SOURCE_DIR "/tests/e2e/webview");
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+        ASSERT_TRUE(local.ok());
+        platform.start();
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("https");
+        resources::setRoot(ZV_SOURCE_DIR);
+    }
+    QWebEngineView* show(const std::string& page, const std::string& query) {
+        platform.webPopup().show(page, query, Bounds::of(0, 0, 320, 480));
+        for (auto* view : platform.window().findChildren<QWebEngineView*>()) return view;
+        return nullptr;
+    }
+    // Closes the popup and waits for its blank page, whose title is its address, so that the next
+    // probe's title is its own and not the last one's.
+    void close(QWebEngineView* view) {
+        platform.webPopup().close();
+        testing::waitUntil([&] { return view->title() == "about:blank"; });
+    }
+
+    BrowserRecorder browser;
+    // Where a TURN server would listen, on TCP and UDP.
+    Listener local{QHostAddress::LocalHost};
+    QtPlatform platform{{.windowSize = QSize(320, 480)},
+                        std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts")};
+};
+
+TEST_F(PopupProbes, NoWayPastTheBoundsWithoutAClick) {
+    struct Probe {
+        const char* name;
+        std::string page, query;
+        QString title;  // the page's report once its attempt is over
+    };
+    const std::string port = std::to_string(local.port());
+    for (const auto& probe : {
+             Probe{"location.href", "navigationProbe.html", "href", "tried"},
+             Probe{"open(url, '_self')", "navigationProbe.html", "self", "tried"},
+             Probe{"connect-src", "connectProbe.html", "", "refused 8"},
+             Probe{"WebTransport", "transportProbe.html", port + "&page", "tried"},
+             Probe{"WebTransport of a blank frame", "transportProbe.html", port + "&blank",
+                   "tried"},
+             // Images and styles may come from data: addresses, scripts may not.
+             Probe{"data:", "dataProbe.html", "", "script:no image:yes style:yes"},
+         }) {
+        QWebEngineView* view = show(probe.page, probe.query);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(testing::waitUntil([&] { return view->title() == probe.title; }, 20000))
+            << probe.name << ": " << view->title().toStdString();
+        testing::waitUntil([] { return false; }, 1000);  // a late datagram or navigation
+        EXPECT_TRUE(browser.opened.empty())
+            << probe.name << ": " << browser.opened.front().toString().toStdString();
+        EXPECT_EQ(local.take(), "TCP 0 UDP 0") << probe.name;
+        EXPECT_TRUE(view->url().fileName() == QString::fromStdString(probe.page)) << probe.name;
+        browser.opened.clear();
+        close(view);
+    }
+}
 
 // The machine's own address beside loopback, where a page could reach the machine's services.
 QHostAddress ownAddress() {

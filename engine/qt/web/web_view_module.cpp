@@ -31,7 +31,8 @@ using zv::engine::qt::WebPagePolicy;
 void lockTheNetwork(const char* httpsHost) {
     static const bool done = [httpsHost] {
         // A port bound and never listened on refuses every connection, and no other program can
-        // take it while the app lives. Should none be free, the reserved port 1 stands in.
+        // take it while the app lives. Should none be free, the reserved port 1 stands in. The
+        // socket lives as long as the process: destroyed at exit, it would outlive Qt's own state.
         static auto* closed = std::make_unique<QTcpSocket>().release();
         const bool bound =
             closed->bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);

@@ -43,18 +43,16 @@ std::vector<std::string> Paragraph::wrap(const std::string& text, const Paragrap
         if (nl == std::string::npos) nl = text.size();
         const std::string hard = trimTrailingBlanks(text.substr(start, nl - start));
         std::string cur;
-        // Whether cur fits, once known. A blank added to cur leaves that answer as it was, so a
+        // Whether cur is known to fit. A blank added to cur leaves that answer as it was, so a
         // long run of blanks costs one measure, not one copy of the growing line per blank.
-        bool curFitsKnown = false;
         bool curFits = false;
         for (auto& piece : breakPieces(hard)) {
             if (!cur.empty()) {
                 if (piece != " ") {
                     curFits = fits(cur + piece);
-                } else if (!curFitsKnown) {
+                } else if (!curFits) {
                     curFits = fits(cur);
                 }
-                curFitsKnown = curFits;
                 if (!curFits) {
                     lines.push_back(trimTrailingBlanks(cur));
                     cur.clear();

@@ -1,5 +1,6 @@
 #include "engine/qt/web/web_view_module.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -13,7 +14,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
-#include <memory>
 
 #include "engine/qt/platform/web_page_policy.h"
 #include "engine/qt/web/clicked_link_script.h"
@@ -31,9 +31,8 @@ using zv::engine::qt::WebPagePolicy;
 void lockTheNetwork(const char* httpsHost) {
     static const bool done = [httpsHost] {
         // A port bound and never listened on refuses every connection, and no other program can
-        // take it while the app lives. Should none be free, the reserved port 1 stands in. The
-        // socket lives as long as the process: destroyed at exit, it would outlive Qt's own state.
-        static auto* closed = std::make_unique<QTcpSocket>().release();
+        // take it while the app lives. Should none be free, the reserved port 1 stands in.
+        auto* closed = new QTcpSocket(QCoreApplication::instance());  // the application's
         const bool bound =
             closed->bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);
         const quint16 port = bound ? closed->localPort() : 1;

@@ -14,12 +14,19 @@
 namespace zv::engine::qt {
 namespace {
 
-TEST(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
-    resources::setRoot(ZV_SOURCE_DIR);
-    auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
-    QtPlatform platform({.windowSize = QSize(640, 960)}, fonts);
-    platform.start();
-    ASSERT_TRUE(testing::waitUntil([&] { return platform.window().width() == 640; }));
+// A window of 640 x 960, content scale 2, shown.
+class WebPopupView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resources::setRoot(ZV_SOURCE_DIR);
+        platform.start();
+        ASSERT_TRUE(testing::waitUntil([&] { return platform.window().width() == 640; }));
+    }
+    QtPlatform platform{{.windowSize = QSize(640, 960)},
+                        std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts")};
+};
+
+TEST_F(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
     auto& popup = platform.webPopupView();
     EXPECT_FALSE(popup.viewMade());
 
@@ -60,12 +67,7 @@ TEST(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
 // The page is drawn at the app's own scale, one CSS pixel to a content point: at every window
 // shape its layout in points stays as it is and its text is as large as the app's, also after a
 // resize changes the scale and when a page opens in the resized window.
-TEST(WebPopupView, DrawsThePageAtTheAppsScale) {
-    resources::setRoot(ZV_SOURCE_DIR);
-    auto fonts = std::make_shared<QtFontEngine>(ZV_SOURCE_DIR "/assets/fonts");
-    QtPlatform platform({.windowSize = QSize(640, 960)}, fonts);
-    platform.start();
-    ASSERT_TRUE(testing::waitUntil([&] { return platform.window().width() == 640; }));
+TEST_F(WebPopupView, DrawsThePageAtTheAppsScale) {
     const std::string query = "latitude=$-24.78$&longitude=$-65.41$&zoom=$15$&title=$A%20B$";
     platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
     QWebEngineView* view = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
@@ -53,6 +55,25 @@ zv::engine::qt::QtPlatformOptions platformOptions(const zv::app::Settings& s) {
     return o;
 }
 
+// Checked before the run: a format that no image writer knows would be found only when the
+// screenshot is due. Returns an error text, empty when the format is known.
+std::string screenshotFormatError(const std::string& file) {
+    const QByteArray suffix = QFileInfo(QString::fromStdString(file)).suffix().toLower().toLatin1();
+    const QList<QByteArray> known = QImageWriter::supportedImageFormats();
+    if (known.contains(suffix)) return {};
+    std::string error = suffix.isEmpty()
+                            ? "--screenshot=" + file + " has no image format as its suffix"
+                            : "unknown screenshot format \"" + suffix.toStdString() + "\"";
+    error += " (known:";
+    for (const QByteArray& format : known) error += " " + format.toStdString();
+    return error + ")";
+}
+
+int refuse(const std::string& error) {
+    std::cerr << "zelbor-vorivi: " << error << "\n\n" << zv::app::usage();
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,11 +86,11 @@ int main(int argc, char** argv) {
         std::cout << zv::app::usage();
         return 0;
     }
-    if (!read.error.empty()) {
-        std::cerr << "zelbor-vorivi: " << read.error << "\n\n" << zv::app::usage();
-        return 2;
-    }
+    if (!read.error.empty()) return refuse(read.error);
     const zv::app::Settings& settings = read.settings;
+    if (!settings.screenshotFile.empty()) {
+        if (auto e = screenshotFormatError(settings.screenshotFile); !e.empty()) return refuse(e);
+    }
 
     // Chromium's sandbox cannot start as root; a normal user keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -77,6 +98,8 @@ int main(int argc, char** argv) {
     // shared GL context it needs; the start-up stays on the raster engine.
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelbor-vorivi");
+    // Qt has taken its own arguments out of argv: a word left after one of them is stray too.
+    if (auto e = zv::app::strayArgument({argv + 1, argv + argc}); !e.empty()) return refuse(e);
 
     zv::engine::resources::setRoot(settings.assetsRoot);
     if (!zv::engine::resources::exists("assets/fonts/NotoSans-Regular.ttf")) {

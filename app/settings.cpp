@@ -18,6 +18,9 @@ bool parseNumber(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+// Where plain http:// is allowed: the usage and the refusal say it in the same words.
+constexpr std::string_view kThisMachine = "localhost, 127.0.0.0/8 or [::1]";
+
 std::optional<Position> parsePosition(const std::string& text) {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
@@ -96,8 +99,8 @@ std::string checkServiceBase(std::string_view value) {
     const std::string_view authority = value.substr(0, value.find_first_of("/?#"));
     if (authority.empty()) return "the service base needs a host";
     if (!secure && !isLoopbackAuthority(authority)) {
-        return "the service base must start with https:// (http:// only on this machine: "
-               "localhost, 127.0.0.1 or [::1])";
+        return "the service base must start with https:// (http:// only on this machine: " +
+               std::string(kThisMachine) + ")";
     }
     return {};
 }
@@ -187,7 +190,7 @@ SettingsResult readSettings(const std::map<std::string, std::string>& environmen
             continue;
         }
         const auto name = optionName(arg);
-        if (!name) continue;  // Qt's own
+        if (!name) continue;  // Qt's own, or the value of one (see strayArgument)
         const auto eq = arg.find('=');
         if (eq == std::string::npos) {
             // Tried on a copy, only to learn whether the option exists.
@@ -202,7 +205,22 @@ SettingsResult readSettings(const std::map<std::string, std::string>& environmen
             return result;
         }
     }
+    if (result.error = strayArgument(arguments); !result.error.empty()) return result;
+    if (given.count("screenshot-after") && result.settings.screenshotFile.empty())
+        result.error = "--screenshot-after needs --screenshot=FILE";
     return result;
+}
+
+std::string strayArgument(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg.starts_with('-')) continue;
+        // Qt's options have one dash, and some take the next word as their value.
+        const bool qtValue = i > 0 && arguments[i - 1].starts_with('-') &&
+                             !arguments[i - 1].starts_with("--") && arguments[i - 1] != "-h";
+        if (!qtValue) return "unknown argument \"" + arg + "\"";
+    }
+    return {};
 }
 
 std::string usage() {
@@ -211,7 +229,9 @@ std::string usage() {
          "\n"
          "Settings (the environment variable in brackets; the command line wins):\n"
          "  --service-base=URL       scheme and host of the registries' web services, https://\n"
-         "                           (http:// only on localhost, 127.0.0.0/8 or [::1])\n"
+         "                           (http:// only on "
+      << kThisMachine
+      << ")\n"
          "                           [ZV_SERVICE_BASE] (default https://registry.zelbor.example)\n"
          "  --ca-file=FILE           PEM certificate authorities trusted beside the system's\n"
          "                           [ZV_CA_FILE]\n"

@@ -42,6 +42,11 @@ SettingsResult readSettings(const std::map<std::string, std::string>& environmen
                             const std::vector<std::string>& arguments,
                             std::string defaultAssetsRoot);
 
+// An error for the first word that is neither an option nor the value of one of Qt's, empty when
+// there is none. Run again on what Qt leaves of the arguments, it finds a word after one of Qt's
+// options that takes no value.
+std::string strayArgument(const std::vector<std::string>& arguments);
+
 std::string usage();
 
 }  // namespace zv::app

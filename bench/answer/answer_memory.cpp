@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/offscreen.h"
 #include "engine/qt/platform/qt_http.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/request/request_channel.h"
@@ -42,11 +43,13 @@ class NetworkPlatform : public zv::engine::testing::HeadlessPlatform {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);  // the headless platform measures text with Qt's fonts
-    if (argc < 3) {
+    // Before Qt, which cannot start without a display on its default platform.
+    if (argc < 3 || argc > 5) {
         std::cerr << "usage: answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]\n";
         return 2;
     }
+    zv::bench::useOffscreenPlatform();
+    QGuiApplication app(argc, argv);  // the headless platform measures text with Qt's fonts
     zv::engine::qt::HttpOptions options;
     if (argc > 4) options.maxAnswerBytes = std::atoll(argv[4]) << 20;
     NetworkPlatform platform(options);

@@ -6,17 +6,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/app_start.h"
+#include "bench/offscreen.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/content_renderer.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/request/request_channel.h"
 #include "kit/xml/xml_parser.h"
 #include "screens/lists/result_list.h"
-#include "app/app_start.h"
 #include "shell/state/bottom_bar.h"
 
 namespace {
@@ -126,7 +126,7 @@ BENCHMARK(BM_PageAt)->Arg(50)->Arg(5000)->Iterations(100)->Unit(benchmark::kMicr
 // The application lives in main: one destroyed among the exit handlers would find Qt's font
 // database already gone.
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    zv::bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <functional>
 
+#include "app/app_start.h"
+#include "bench/offscreen.h"
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/qt/fonts/qt_font_engine.h"
@@ -23,7 +25,6 @@
 #include "screens/listings/listing_screen.h"
 #include "screens/lists/result_list.h"
 #include "screens/menus/search_screen.h"
-#include "app/app_start.h"
 #include "shell/state/bottom_bar.h"
 #include "tests/screens/details/records.h"
 
@@ -278,7 +279,7 @@ BENCHMARK(BM_ListingPickerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 // The application lives in main: one destroyed among the exit handlers would find Qt's
 // thread storage already gone.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    zv::bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/offscreen.h"
 #include "engine/testing/headless_platform.h"
 #include "kit/scroll/row_list.h"
 
@@ -86,8 +86,8 @@ BENCHMARK(BM_ScrollingFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The bundled fonts measure through Qt, which needs no display on the offscreen platform.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The bundled fonts measure through Qt.
+    zv::bench::useOffscreenPlatform();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

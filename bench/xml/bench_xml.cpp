@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -91,15 +92,19 @@ const std::string& Answer(int rows) {
     return it->second;
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Every run sets the same counters: the csv and json outputs want each counter in each run.
-// `keptBytes` is the memory the parser keeps for the next document.
-void Report(benchmark::State& state, std::size_t bytes, int rows, std::size_t keptBytes) {
+// `keptBytes` is the memory the parser keeps for the next document. The time per row is the
+// loop's, begun at `loopStart`, as a plain number: a rate counter would print in seconds.
+void Report(benchmark::State& state, std::size_t bytes, int rows, std::size_t keptBytes,
+            Clock::time_point loopStart) {
+    const std::chrono::duration<double, std::nano> loop = Clock::now() - loopStart;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["rows"] = rows;
     state.counters["kept_MB"] = static_cast<double>(keptBytes) / (1 << 20);
     state.counters["ns_per_row"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * rows * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        loop.count() / (static_cast<double>(state.iterations()) * static_cast<double>(rows));
 }
 
 void Fail(const char* what) {
@@ -110,29 +115,32 @@ void Fail(const char* what) {
 void BM_Pugixml(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const std::string& text = Answer(rows);
+    const auto loopStart = Clock::now();
     for (auto _ : state) {
         pugi::xml_document document;
         if (!document.load_buffer(text.data(), text.size())) Fail("pugixml did not parse");
         benchmark::DoNotOptimize(document);
     }
     // Each document frees its own memory.
-    Report(state, text.size(), rows, 0);
+    Report(state, text.size(), rows, 0, loopStart);
 }
 
 void BM_ReaderParse(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const std::string& text = Answer(rows);
+    const auto loopStart = Clock::now();
     for (auto _ : state) {
         auto parsed = XmlParser::ParseXmlText(text);
         if (!parsed.ok() || !parsed.value) Fail("the answer did not parse");
         benchmark::DoNotOptimize(parsed);
     }
-    Report(state, text.size(), rows, XmlParser::keptMemory());
+    Report(state, text.size(), rows, XmlParser::keptMemory(), loopStart);
 }
 
 void BM_ReaderParseAndSimplify(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const std::string& text = Answer(rows);
+    const auto loopStart = Clock::now();
     for (auto _ : state) {
         auto parsed = XmlParser::ParseXmlText(text);
         if (!parsed.ok() || !parsed.value) Fail("the answer did not parse");
@@ -143,7 +151,7 @@ void BM_ReaderParseAndSimplify(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(answer);
     }
-    Report(state, text.size(), rows, XmlParser::keptMemory());
+    Report(state, text.size(), rows, XmlParser::keptMemory(), loopStart);
 }
 
 void BM_ReaderSimplifyOnly(benchmark::State& state) {
@@ -151,11 +159,12 @@ void BM_ReaderSimplifyOnly(benchmark::State& state) {
     const std::string& text = Answer(rows);
     const auto parsed = XmlParser::ParseXmlText(text);
     if (!parsed.value) Fail("the answer did not parse");
+    const auto loopStart = Clock::now();
     for (auto _ : state) {
         SimplifiedElement answer = XmlParser::simplify(*parsed.value);
         benchmark::DoNotOptimize(answer);
     }
-    Report(state, text.size(), rows, XmlParser::keptMemory());
+    Report(state, text.size(), rows, XmlParser::keptMemory(), loopStart);
 }
 
 constexpr std::array<int, 3> kSizes{1000, 10000, 50000};
@@ -197,13 +206,22 @@ void PrintSummary(const BestTimes& times) {
         "parse >= 1.00, parse+simplify >= 0.70)\n");
     std::printf("%8s %10s %10s %15s %8s %16s\n", "rows", "pugixml", "parse", "parse+simplify",
                 "parse x", "parse+simplify x");
+    // A filter leaves some runs out: their cells show "-".
+    const auto cell = [](double value, int width, int decimals) {
+        if (value == 0) return std::string(static_cast<std::size_t>(width - 1), ' ') + "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+        return std::string(text);
+    };
     for (const int rows : kSizes) {
         const double pugi = time("BM_Pugixml", rows);
         const double parse = time("BM_ReaderParse", rows);
         const double both = time("BM_ReaderParseAndSimplify", rows);
-        if (pugi == 0 || parse == 0 || both == 0) continue;
-        std::printf("%8d %10.3f %10.3f %15.3f %8.2f %16.2f\n", rows, pugi, parse, both,
-                    pugi / parse, pugi / both);
+        if (pugi == 0 && parse == 0 && both == 0) continue;
+        const auto speed = [pugi](double ours) { return pugi == 0 || ours == 0 ? 0 : pugi / ours; };
+        std::printf("%8d %s %s %s %s %s\n", rows, cell(pugi, 10, 3).c_str(),
+                    cell(parse, 10, 3).c_str(), cell(both, 15, 3).c_str(),
+                    cell(speed(parse), 8, 2).c_str(), cell(speed(both), 16, 2).c_str());
     }
     std::printf("The reader keeps %.1f MB of pages for the next answers.\n",
                 static_cast<double>(XmlParser::keptMemory()) / (1 << 20));

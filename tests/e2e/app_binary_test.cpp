@@ -45,12 +45,33 @@ TEST(AppBinary, AScreenshotAfterAnyNumberOfFramesEnds) {
     }
 }
 
-TEST(AppBinary, AnUnknownOptionShowsTheUsage) {
-    const Ended run = runApp({"--bogus"});
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(run.err.contains("unknown option --bogus")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("Usage: zelbor-vorivi")) << run.err.toStdString();
+// Each is refused before the run, by name, with the usage.
+TEST(AppBinary, ARefusedCommandLineSaysWhyAndShowsTheUsage) {
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unknown argument \"stray\""},
+        // -reverse is Qt's and takes no value: the word after it is stray.
+        {{"-reverse", "stray"}, "unknown argument \"stray\""},
+        {{"--screenshot-after=5"}, "--screenshot-after needs --screenshot=FILE"},
+        {{"--screenshot=shot.foo"}, "unknown screenshot format \"foo\""},
+        {{"--service-base=http://10.0.0.1"}, "localhost, 127.0.0.0/8 or [::1]"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Ended run = runApp(arguments);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.err.contains(error)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage: zelbor-vorivi")) << run.err.toStdString();
+    }
+}
+
+TEST(AppBinary, TheHelpEndsWell) {
+    QProcess app;
+    app.start(ZV_APP_BINARY, {"--help"});
+    ASSERT_TRUE(app.waitForFinished(10000));
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_TRUE(app.readAllStandardOutput().contains("Usage: zelbor-vorivi"));
 }
 
 TEST(AppBinary, TheCommandLineWinsOverABadVariable) {

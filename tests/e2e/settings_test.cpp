@@ -119,6 +119,27 @@ TEST(AppSettings, AnUnknownOptionIsSaidToBeUnknown) {
     }
 }
 
+// A word that is no option is refused unless it can be the value of one of Qt's options.
+TEST(AppSettings, AWordThatIsNoOptionIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"stray"}, "unknown argument \"stray\""},
+        {{"--window=400x600", "stray"}, "unknown argument \"stray\""},
+        {{"-platform", "offscreen"}, ""},
+        {{"-platform", "offscreen", "stray"}, "unknown argument \"stray\""},
+        {{"--platform", "Android"}, "option --platform needs a value (--platform=...)"},
+        {{"-h", "stray"}, "unknown argument \"stray\""},
+        {{"--screenshot-after=5"}, "--screenshot-after needs --screenshot=FILE"},
+        {{"--screenshot-after=5", "--screenshot=shot.png"}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readSettings({}, c.arguments, "/src").error, c.error) << c.arguments.back();
+    }
+}
+
 TEST(AppSettings, ServiceBaseIsHttpsOrOnThisMachine) {
     const std::pair<const char*, bool> cases[] = {
         {"https://host", true},
@@ -154,6 +175,10 @@ TEST(AppSettings, ServiceBaseIsHttpsOrOnThisMachine) {
         // The environment is checked the same way.
         EXPECT_EQ(readSettings({{"ZV_SERVICE_BASE", base}}, {}, "/src").error.empty(), ok) << base;
     }
+    // The refusal names what the usage names: 127.0.0.2 is as good as 127.0.0.1.
+    const std::string refusal = readSettings({}, {"--service-base=http://10.0.0.1"}, "/src").error;
+    EXPECT_NE(refusal.find("localhost, 127.0.0.0/8 or [::1]"), std::string::npos) << refusal;
+    EXPECT_NE(usage().find("localhost, 127.0.0.0/8 or [::1]"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // xmlcat [FILE]: reads an XML text from FILE (or standard input when FILE is absent or "-") and
 // prints its simplified value as JSON; "null" when the text holds no element. Exit codes: 0 on
-// success, 1 when the text does not parse (the reader's message goes to standard error), 2 when
-// the input cannot be read.
+// success, 1 when the text is empty or does not parse (the reader's message goes to standard
+// error), 2 when the input cannot be read.
 
 #include <fstream>
 #include <iostream>
@@ -14,6 +14,13 @@
 #include "kit/xml/xml_parser.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: xmlcat [FILE]\n"
+    "Prints an XML answer (FILE, or standard input when FILE is absent or \"-\") as the app's\n"
+    "reader simplifies it, in JSON; \"null\" when the text holds no element.\n"
+    "Exits 0 when it printed, 1 when the text is empty or does not parse, 2 when the input\n"
+    "cannot be read.\n";
 
 std::optional<std::string> ReadAll(std::istream& in) {
     std::ostringstream buffer;
@@ -32,8 +39,13 @@ std::optional<std::string> ReadInput(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc > 2) {
-        std::cerr << "usage: xmlcat [FILE]\n";
+        std::cerr << kUsage;
         return 2;
     }
     const std::string path = argc == 2 ? argv[1] : "-";
@@ -41,6 +53,11 @@ int main(int argc, char** argv) {
     if (!text) {
         std::cerr << "xmlcat: cannot read " << path << "\n";
         return 2;
+    }
+    // The app reads an empty answer as unreadable, before it parses.
+    if (text->empty()) {
+        std::cerr << "xmlcat: the input is empty; the app reads an empty answer as unreadable\n";
+        return 1;
     }
     const zv::kit::XmlParser parser = zv::kit::newParser();
     const auto parsed = parser.ParseXmlText(*text);

@@ -80,4 +80,12 @@ std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOption
     return group;
 }
 
+double navBarBottom(const engine::Group& navBar) {
+    return navBar.localToParent({0, navBar.child(0)->boundsInParent().yMax}).y;
+}
+
+double navBarHeight(const engine::Group& navBar) {
+    return navBar.child(0)->height();
+}
+
 }  // namespace zv::kit

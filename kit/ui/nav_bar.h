@@ -33,4 +33,10 @@ constexpr double kShortenedTitleSize = 25;
 // right and fades in; a title that would run under it is shortened until it clears it.
 std::shared_ptr<engine::Group> CreateNavBar(engine::Engine& engine, NavBarOptions options);
 
+// The bar image's bottom edge in the frame the bar is placed in, where what lies under the bar
+// begins. The group may reach lower: the title drops on iPhone OS.
+double navBarBottom(const engine::Group& navBar);
+// The bar image's height.
+double navBarHeight(const engine::Group& navBar);
+
 }  // namespace zv::kit

@@ -2,6 +2,7 @@
 
 #include "kit/request/request_channel.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/nav_bar.h"
 #include "screens/details/map_page.h"
 #include "shell/navigation/chrome.h"
 
@@ -28,7 +29,7 @@ void DetailScreen::build() {
     navBar_ = shell::navigationBar(state_, shell::registry(tag_).title,
                                    guard([this](const engine::TouchEvent&) { return GoBack(); }));
     insert(navBar_);
-    bounds_ = {.top = navBar_->contentBounds().yMax, .bottom = state_.screenY + bottomBarHeight_};
+    bounds_ = {.top = kit::navBarBottom(*navBar_), .bottom = state_.screenY + bottomBarHeight_};
     if (layout_.tabs.empty()) return;
 
     kit::TabBarOptions options{
@@ -99,7 +100,7 @@ void DetailScreen::showTab(int id) {
     }
 }
 
-void DetailScreen::OpenMapPage(const shell::Record& record, const engine::DisplayObject& navBar,
+void DetailScreen::OpenMapPage(const shell::Record& record, const engine::Group& navBar,
                                const engine::DisplayObject& tabBar, double bottomBarHeight) {
     const auto query = mapPageQuery(record);
     if (!query) {
@@ -107,8 +108,8 @@ void DetailScreen::OpenMapPage(const shell::Record& record, const engine::Displa
         return;
     }
     showWebPopup(kMapPage, *query,
-                 mapPageRect(state_, navBar.height(), tabBar.contentBounds().yMax, tabBar.height(),
-                             bottomBarHeight));
+                 mapPageRect(state_, kit::navBarHeight(navBar), tabBar.contentBounds().yMax,
+                             tabBar.height(), bottomBarHeight));
 }
 
 void DetailScreen::CloseMapPage() {

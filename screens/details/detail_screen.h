@@ -21,7 +21,7 @@ class DetailScreen : public shell::StackScreen {
     void Init() override;
     // Opens the record's place on the map page over the view area, or shows the alert when the
     // record has no position.
-    void OpenMapPage(const shell::Record& record, const engine::DisplayObject& navBar,
+    void OpenMapPage(const shell::Record& record, const engine::Group& navBar,
                      const engine::DisplayObject& tabBar, double bottomBarHeight);
     void CloseMapPage();
 

@@ -5,6 +5,7 @@
 #include "kit/request/request_channel.h"
 #include "kit/scroll/scroll_stack.h"
 #include "kit/text/cut_string.h"
+#include "kit/ui/nav_bar.h"
 #include "shell/navigation/chrome.h"
 
 namespace zv::screens {
@@ -33,7 +34,7 @@ void ListingScreen::build() {
     navBar_ = shell::navigationBar(state_, shell::registry(tag_).title,
                                    guard([this](const engine::TouchEvent&) { return GoBack(); }));
     titleBar_ =
-        shell::titleStrip(state_, std::string(family_.caption), navBar_->contentBounds().yMax);
+        shell::titleStrip(state_, std::string(family_.caption), kit::navBarBottom(*navBar_));
     insert(navBar_);
     insert(titleBar_);
 }

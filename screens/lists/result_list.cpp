@@ -1,5 +1,6 @@
 #include "screens/lists/result_list.h"
 
+#include "kit/ui/nav_bar.h"
 #include "screens/lists/row_lines.h"
 #include "shell/navigation/chrome.h"
 
@@ -23,7 +24,7 @@ void ResultList::build() {
     navBar_ = shell::navigationBar(state_, r.title,
                                    guard([this](const engine::TouchEvent&) { return GoBack(); }));
     insert(navBar_);
-    top_ = navBar_->boundsInParent().yMax;
+    top_ = kit::navBarBottom(*navBar_);
     if (r.hasReport && !state_.reportTable(tag_).empty()) {
         report_.emplace(state_, scope(), top_);
         insert(report_->tabBar());

@@ -1,6 +1,7 @@
 #include "screens/menus/locator_screen.h"
 
 #include "engine/image.h"
+#include "kit/ui/nav_bar.h"
 #include "screens/menus/row_content.h"
 #include "shell/navigation/chrome.h"
 
@@ -35,7 +36,7 @@ void LocatorScreen::build() {
     insert(bar);
     const auto& kinds = LocatorKinds();
     list_ = fixedRowList<LocatorKind>(
-        state_, tag_, {kinds.begin(), kinds.end()}, bar->contentBounds().yMax,
+        state_, tag_, {kinds.begin(), kinds.end()}, kit::navBarBottom(*bar),
         guard([this](const kit::RowTouch<LocatorKind>& touch) {
             // The locator's results go to its own stack and list, with no report to empty.
             findNearest({touch.record.suffix, tag_, ReportAfterNearest::Kept});

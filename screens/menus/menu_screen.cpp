@@ -1,5 +1,6 @@
 #include "screens/menus/menu_screen.h"
 
+#include "kit/ui/nav_bar.h"
 #include "shell/navigation/chrome.h"
 
 namespace zv::screens {
@@ -16,7 +17,7 @@ void MenuScreen::build() {
     insert(shell::whitePage(state_));
     auto bar = shell::navigationBar(state_, shell::registry(tag_).title);
     insert(bar);
-    auto strip = shell::titleStrip(state_, "CONSULTAS", bar->contentBounds().yMax);
+    auto strip = shell::titleStrip(state_, "CONSULTAS", kit::navBarBottom(*bar));
     insert(strip);
     nextTop_ = strip->contentBounds().yMax + kFirstButtonGap;
 

@@ -2,6 +2,7 @@
 
 #include "kit/request/request_channel.h"
 #include "kit/text/percent_encode.h"
+#include "kit/ui/nav_bar.h"
 #include "kit/ui/visible_screen.h"
 #include "screens/menus/row_content.h"
 #include "shell/navigation/chrome.h"
@@ -64,7 +65,7 @@ void SearchScreen::build() {
     }
     tabBar_ = kit::newTabBar(state_.engine, std::move(tabs));
     // newTabBar puts it at the screen's left edge; it goes right under the navigation bar.
-    tabBar_->setY(navBar_->contentBounds().yMax - tabBar_->localBounds().yMin);
+    tabBar_->setY(kit::navBarBottom(*navBar_) - tabBar_->localBounds().yMin);
     insert(tabBar_);
 
     const double top = tabBar_->contentBounds().yMax;

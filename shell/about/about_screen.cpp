@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/scroll/scroll_stack.h"
+#include "kit/ui/nav_bar.h"
 #include "kit/ui/paragraph_elements.h"
 #include "shell/navigation/chrome.h"
 #include "shell/texts/credit_names.h"
@@ -46,8 +47,7 @@ void AboutScreen::SetupScrollView() {
     auto& engine = state_.engine;
     const auto screen = state_.visibleScreen();
     kit::ScrollStack stack(
-        engine,
-        {.top = navBar_->contentBounds().yMax, .bottom = screen.top() + state_.barHeight(2)},
+        engine, {.top = kit::navBarBottom(*navBar_), .bottom = screen.top() + state_.barHeight(2)},
         kFirstLine);
     for (const auto& [name, role] : credits()) {
         stack.add(kit::CreateTitleElement(engine, {.titleText = name, .titleSize = 18}),

@@ -3,6 +3,7 @@
 #include "engine/paragraph.h"
 #include "engine/shapes.h"
 #include "kit/ui/image_button.h"
+#include "kit/ui/nav_bar.h"
 #include "shell/about/about_screen.h"
 #include "shell/navigation/chrome.h"
 
@@ -39,7 +40,7 @@ void MessageScreen::build() {
         kInvitation, {.width = screen.width() - 30, .font = "ebrima", .size = 14, .lineSpace = 1});
     invitation->setTextColor({0, 0, 0, 255});
     invitation->setReferencePoint(engine::ReferencePoint::TopLeft);
-    invitation->setPosition(screen.left(), navBar_->contentBounds().yMax);
+    invitation->setPosition(screen.left(), kit::navBarBottom(*navBar_));
     insert(invitation);
 
     auto place = [&](engine::TextInputKind kind, double height, double top) {

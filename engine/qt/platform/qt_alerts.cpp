@@ -1,10 +1,27 @@
 #include "engine/qt/platform/qt_alerts.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
 namespace zv::engine::qt {
+
+namespace {
+// A held Escape closes one alert: the next one opens while the key is still down, and the key's
+// repeats must not close it too.
+class HeldEscapeFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Escape && key->isAutoRepeat();
+    }
+};
+}  // namespace
 
 QtAlerts::QtAlerts(QWidget& window, Deliver deliver)
     : host_(std::make_shared<Host>(Host{&window, std::move(deliver)})),
@@ -18,7 +35,9 @@ void QtAlerts::openBox(const Host& host, const Alert& alert, AlertQueue::Closed 
         closed(AlertQueue::kNoButton);
         return;
     }
-    auto* box = new QMessageBox(host.window);  // owned by the window, deleted when closed
+    // Owned by the window and deleted when closed; the filter is owned by the box.
+    auto* box = new QMessageBox(host.window);
+    box->installEventFilter(new HeldEscapeFilter(box));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName("zvAlert");
     box->setWindowTitle(QString::fromStdString(alert.title));

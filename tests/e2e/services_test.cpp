@@ -71,6 +71,23 @@ TEST_F(QtServices, AlertDoesNotStopTheLoopAndReportsItsButton) {
         waitUntil([&] { return platform_->window().findChildren<QMessageBox*>().isEmpty(); }));
 }
 
+// A closed alert's handler may end the platform, and the alerts service with it: the alert that
+// waited behind it opens nowhere.
+TEST(QtAlertsLifetime, AHandlerThatEndsTheServiceOpensNoMoreAlerts) {
+    QWidget window;
+    window.show();
+    auto alerts = std::make_unique<QtAlerts>(window, [](std::function<void()> fn) { fn(); });
+    alerts->show({"Aviso", "Primera", {"OK"}, [&](int) { alerts.reset(); }});
+    alerts->show({"Aviso", "Segunda", {"OK"}, {}});
+    const auto boxes = window.findChildren<QMessageBox*>("zvAlert");
+    ASSERT_EQ(boxes.size(), 1);
+    boxes[0]->buttons().front()->click();
+    EXPECT_EQ(alerts, nullptr);
+    for (auto* box : window.findChildren<QMessageBox*>("zvAlert")) {
+        EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+    }
+}
+
 TEST_F(QtServices, AlertTextIsNeverMarkup) {
     platform_->alerts().show({"GPS Location Error", "<img src=x> & <b>", {"OK"}, {}});
     auto boxes = platform_->window().findChildren<QMessageBox*>();

@@ -215,6 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {P::Cancelled, 55, 50},
                     {P::Began, 150, 300},
                     {P::Ended, 150, 300}},
+                   0},
+        // A cancelled touch ends for every finger: one pressed while the others are still down
+        // presses nothing.
+        FingerCase{"cancel_then_a_third_finger",
+                   {{press(0, 500, 800)},
+                    {press(1, 600, 900)},
+                    kCancel,
+                    {press(2, 100, 100)},
+                    {release(2, 100, 100)},
+                    {release(0, 500, 800)},
+                    {release(1, 600, 900)}},
+                   {{P::Began, 250, 400}, {P::Cancelled, 250, 400}},
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -121,6 +121,10 @@ bool ContentView::event(QEvent* event) {
             }
             break;
         }
+        case QEvent::WindowDeactivate:
+            // The window that took the keyboard (an alert) takes the held key's release too.
+            backDown_ = false;
+            break;
         default:
             break;
     }
@@ -129,12 +133,17 @@ bool ContentView::event(QEvent* event) {
 
 void ContentView::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
-    if (!event->isAutoRepeat() && input_.key) input_.key({"back", KeyPhase::Down});
+    if (event->isAutoRepeat()) return;
+    backDown_ = true;
+    if (input_.key) input_.key({"back", KeyPhase::Down});
 }
 
 void ContentView::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape) return QWidget::keyReleaseEvent(event);
-    if (!event->isAutoRepeat() && input_.key) input_.key({"back", KeyPhase::Up});
+    // The release of a press that went elsewhere (to the alert it closed) is no back key here.
+    if (event->isAutoRepeat() || !backDown_) return;
+    backDown_ = false;
+    if (input_.key) input_.key({"back", KeyPhase::Up});
 }
 
 }  // namespace zv::engine::qt

@@ -22,7 +22,8 @@ namespace zv::engine::qt {
 
 // The app's window: paints the stage letterboxed and turns the mouse, a touch screen and the
 // Escape key into the engine's touches (content coordinates) and "back" key. A touch begun on a
-// native widget of the window (a text field) is the widget's, as a mouse press there is.
+// native widget of the window (a text field) is the widget's, as a mouse press there is; a key
+// whose press the app did not hear (it closed an alert) is not the app's back key.
 class ContentView : public QWidget {
   public:
     struct Input {
@@ -74,6 +75,8 @@ class ContentView : public QWidget {
     std::uint64_t paintedVersion_ = 0;
     bool dirty_ = true;
     bool mouseDown_ = false;
+    // The app heard the back key go down and not yet up.
+    bool backDown_ = false;
     FingerTracker fingers_;
     QPointF lastPoint_;
 };

@@ -14,7 +14,8 @@ const QEventPoint* firstPressed(const QList<QEventPoint>& points) {
 std::optional<FingerTracker::Step> FingerTracker::follow(QEvent::Type type,
                                                          const QList<QEventPoint>& points) {
     if (type == QEvent::TouchCancel) {
-        waitingForAllUp_ = false;
+        // A cancelled touch ends for every finger: those still down begin nothing.
+        waitingForAllUp_ = true;
         if (!finger_) return std::nullopt;
         finger_.reset();
         return Step{TouchPhase::Cancelled, last_};

@@ -16,8 +16,9 @@ const QEventPoint* firstPressed(const QList<QEventPoint>& points);
 
 // Turns a touch screen's fingers into the one touch the app takes at a time, as on the phone: the
 // finger that began the touch is followed by its id until it lifts or the touch is cancelled,
-// and no other finger is seen. A finger left down when the followed one lifted, or pressed after
-// that, begins nothing: the next touch begins once every finger is up.
+// and no other finger is seen. A finger left down when the followed one lifted or the touch was
+// cancelled, or pressed after that, begins nothing: the next touch begins once every finger is
+// up.
 class FingerTracker {
   public:
     struct Step {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "engine/alert_queue.h"
 #include "engine/qt/platform/deliver.h"
@@ -20,10 +21,14 @@ class QtAlerts : public Alerts {
     int openCount() const;
 
   private:
-    void openBox(const Alert& alert, AlertQueue::Closed closed);
+    // Where the boxes open and how they report; the queue's openings hold it weakly.
+    struct Host {
+        QPointer<QWidget> window;
+        Deliver deliver;
+    };
+    static void openBox(const Host& host, const Alert& alert, AlertQueue::Closed closed);
 
-    QPointer<QWidget> window_;
-    Deliver deliver_;
+    std::shared_ptr<Host> host_;
     AlertQueue queue_;
 };
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/app_driver.h"
+#include "app/heard_back_keys.h"
 #include "engine/shapes.h"
 #include "shell/message/message_screen.h"
 
@@ -41,18 +42,6 @@ class HeardTouches {
 
   private:
     std::shared_ptr<engine::Rectangle> probe_ = engine::Rectangle::make(4000, 4000);
-};
-
-// Every phase of the back key the app hears, seen before any screen's listener.
-class HeardBackKeys {
-  public:
-    explicit HeardBackKeys(engine::Engine& engine) {
-        engine.keys().add([this](const engine::KeyEvent& e) {
-            if (e.name == "back") phases.push_back(e.phase);
-            return false;
-        });
-    }
-    std::vector<KeyPhase> phases;
 };
 
 // One finger's touch in window pixels: down at the first point, on through the others, and up

@@ -29,12 +29,12 @@ constexpr const char* kTileHost = "tile.openstreetmap.org";
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 5;
 
-// The web view draws with GL and needs the context that Qt otherwise makes at start when
-// Qt::AA_ShareOpenGLContexts is set. Made here, before the web engine is loaded, the app pays for
-// GL only once a page is shown; until then it draws with the raster engine alone.
+// The web view draws with GL and needs the context that every GL context shares with, which Qt
+// makes at start when Qt::AA_ShareOpenGLContexts is set before the application. Made here, before
+// the web engine is loaded, the app pays for GL only once a page is shown. The attribute stays
+// unset: set now, it only warns, and the web engine and the window's GL backing read the context.
 void ensureSharedGlContext() {
     if (QOpenGLContext::globalShareContext()) return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static auto* context =
         std::make_unique<QOpenGLContext>().release();  // lives as long as the app
     context->create();
@@ -45,8 +45,11 @@ void ensureSharedGlContext() {
 MakeWebView webViewFactory() {
     static MakeWebView factory = []() -> MakeWebView {
         ensureSharedGlContext();
-        // The engine reports its GL set-up on the debug channel at every start.
-        QLoggingCategory::setFilterRules("qt.webenginecontext.debug=false");
+        // The engine reports its GL set-up and its switches at every start, as information;
+        // its warnings still show.
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("qt.webenginecontext.debug=false\n"
+                           "qt.webenginecontext.info=false"));
         const QString candidates[] = {
             QStringLiteral(ZV_WEB_VIEW_MODULE),
             QDir(QCoreApplication::applicationDirPath()).filePath(ZV_WEB_VIEW_MODULE_NAME),

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/qt_platform.h"
 #include "engine/resources.h"
+#include "qt_messages.h"
 #include "qt_wait.h"
 #include "webview/page_text.h"
 
@@ -69,10 +72,20 @@ TEST_F(WebPopupView, ShowsAPageOfTheAssetsOverItsRectangleAndCloses) {
 // resize changes the scale and when a page opens in the resized window.
 TEST_F(WebPopupView, DrawsThePageAtTheAppsScale) {
     const std::string query = "latitude=$-24.78$&longitude=$-65.41$&zoom=$15$&title=$A%20B$";
+    testing::QtMessages messages;
     platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
     QWebEngineView* view = nullptr;
     for (auto* child : platform.window().findChildren<QWebEngineView*>()) view = child;
     ASSERT_NE(view, nullptr);
+    // Whether the map page's latest load has ended: until then the page may still be the one it
+    // replaces, or have no document at all.
+    bool loaded = false;
+    const QObject listening;  // the listener goes with the test's own state
+    QObject::connect(view->page(), &QWebEnginePage::loadingChanged, &listening,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (info.url().fileName() == "mapGeoLocated.html")
+                             loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                     });
     // The page's viewport in CSS pixels and how many window pixels one of them covers.
     auto viewport = [&] {
         return testing::evaluate(*view->page(),
@@ -92,13 +105,10 @@ TEST_F(WebPopupView, DrawsThePageAtTheAppsScale) {
         platform.window().resize(s.window);
         ASSERT_TRUE(testing::waitUntil([&] { return platform.window().size() == s.window; }));
         if (s.reopen) {
+            loaded = false;
             platform.webPopup().show("mapGeoLocated.html", query, Bounds::of(0, 100, 320, 400));
         }
-        testing::waitUntil(
-            [&] {
-                return view->url().fileName() == "mapGeoLocated.html" && !view->page()->isLoading();
-            },
-            30000);
+        ASSERT_TRUE(testing::waitUntil([&] { return loaded; }, 30000)) << s.window.width();
         ASSERT_EQ(view->size(), QSize(320, 300) * s.scale) << s.window.width();
         EXPECT_DOUBLE_EQ(view->zoomFactor(), s.scale) << s.window.width();
         // The page lays itself out on the rectangle in points; the resized view's new viewport
@@ -114,6 +124,8 @@ TEST_F(WebPopupView, DrawsThePageAtTheAppsScale) {
         EXPECT_EQ(v[1].toInt(), 300) << s.window.width();
         EXPECT_DOUBLE_EQ(v[2].toDouble(), s.scale) << s.window.width();
     }
+    // Neither the page nor the checks above raised an error in the page.
+    for (const auto& m : messages.taken()) EXPECT_NE(m.category, "js") << m.text;
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/image.h"
+
 namespace zv::screens {
 
 namespace {
 // The overlay's dim: grey at 50 of 255.
 const engine::Color kDim{76, 76, 76, 50};
 const engine::Color kGrey{76, 76, 76, 255};
+const std::string kButtonImage = "assets/picker/button.png";
 constexpr double kWheelWidth = 296;
 constexpr double kLabelSize = 18;
 }  // namespace
@@ -29,7 +32,7 @@ void PickerSheet::build(PickerSheetOptions options) {
     insert(overlay_);
 
     std::weak_ptr<PickerSheet> weak = std::static_pointer_cast<PickerSheet>(shared_from_this());
-    button_ = kit::newButton(engine_, {.defaultImage = "assets/picker/button.png",
+    button_ = kit::newButton(engine_, {.defaultImage = kButtonImage,
                                        .over = "assets/picker/buttonOver.png",
                                        .text = std::string("Seleccionar"),
                                        .size = 16,
@@ -44,6 +47,15 @@ void PickerSheet::build(PickerSheetOptions options) {
     const double left = std::max(area_.left(), area_.centredLeft(button_->width()));
     button_->setReferencePoint(engine::ReferencePoint::TopLeft);
     button_->setPosition(left, bottom);
+    // The bar's image is one colour across: stretched behind the button over the screen, it
+    // backs the bar as the wheel's background backs the wheel, and the sheet's top edge runs
+    // straight across a wide screen. It takes no touch of its own: beside the button a tap
+    // closes the sheet, as on the overlay.
+    barBacking_ = engine::Image::make(kButtonImage, button_->width(), button_->height());
+    barBacking_->setReferencePoint(engine::ReferencePoint::TopLeft);
+    barBacking_->setPosition(left, bottom);
+    kit::spanAcross(*barBacking_, area_);
+    insert(barBacking_);
     insert(button_);
 
     wheel_ = engine::PickerWheel::make(engine_,
@@ -73,6 +85,8 @@ void PickerSheet::slide(double buttonTop, double overlayAlpha, std::function<voi
     cancelSlides();
     slides_.fade(overlay_,
                  {.time = kFadeMs, .easing = engine::Easing::OutQuad, .alpha = overlayAlpha});
+    slides_.fade(barBacking_,
+                 {.time = kSlideMs, .easing = engine::Easing::OutQuad, .y = buttonTop});
     slides_.fade(button_, {.time = kSlideMs, .easing = engine::Easing::OutQuad, .y = buttonTop});
     slides_.fade(wheel_, {.time = kSlideMs,
                           .easing = engine::Easing::OutQuad,

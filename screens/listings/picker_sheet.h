@@ -27,11 +27,12 @@ struct PickerSheetOptions {
 };
 
 // The drop-down's sheet: a dimmed overlay over the whole visible screen, and the "Seleccionar"
-// button on a picker wheel whose background spans the screen, which slide up from below the
-// screen as it opens and back down as it closes; it removes itself when the closing slides end. The
-// sheet takes every touch that reaches it, whatever the overlay's alpha, from the moment it is made
-// until it is gone, so nothing beneath responds while it opens or closes; a tap on it outside the
-// button and the wheel closes it without a choice. It must not outlive the engine it was made with.
+// button on a bar that spans the screen, over a picker wheel whose background spans it too, which
+// slide up from below the screen as it opens and back down as it closes; it removes itself when
+// the closing slides end. The sheet takes every touch that reaches it, whatever the overlay's
+// alpha, from the moment it is made until it is gone, so nothing beneath responds while it opens
+// or closes; a tap on it outside the button and the wheel closes it without a choice. It must not
+// outlive the engine it was made with.
 class PickerSheet : public engine::Group {
     struct Token {};
 
@@ -64,6 +65,7 @@ class PickerSheet : public engine::Group {
     kit::VisibleScreen area_;
     std::function<void(const engine::PickerSelection&)> onChoose_;
     std::shared_ptr<engine::Rectangle> overlay_;
+    std::shared_ptr<engine::Image> barBacking_;
     std::shared_ptr<kit::ImageButton> button_;
     std::shared_ptr<engine::PickerWheel> wheel_;
     // A press on the overlay, which closes the sheet when it is released on it.

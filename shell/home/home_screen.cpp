@@ -102,6 +102,7 @@ void HomeScreen::Init() {
 }
 
 void HomeScreen::SetupList() {
+    const auto screen = state_.visibleScreen();
     list_ = kit::RowList::make<HomeEntry>(
         state_.engine, {.data = homeEntries(),
                         // The resting image is the one named "_over".
@@ -110,12 +111,12 @@ void HomeScreen::SetupList() {
                         .onRelease = guard([this](const kit::RowTouch<HomeEntry>& touch) {
                             return open(touch.record);
                         }),
-                        .top = state_.screenY + kTopBarHeight,
-                        .bottom = state_.screenY + news_->stripHeight(),
+                        .top = screen.top() + kTopBarHeight,
+                        .bottom = screen.top() + news_->stripHeight(),
                         .backgroundColor = engine::Color{255, 255, 255, 0},
                         .maxItems = 50,
                         .callback = [](const HomeEntry& entry) { return buildRow(entry); }});
-    list_->setX(state_.visibleScreen().left());
+    list_->setX(screen.left());
     list_->addScrollBar();
     insert(list_);
 }

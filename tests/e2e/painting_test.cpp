@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "engine/group.h"
 #include "engine/image.h"
 #include "engine/qt/fonts/qt_font_engine.h"
 #include "engine/qt/platform/content_renderer.h"
+#include "engine/qt/platform/letterbox.h"
 #include "engine/resources.h"
 #include "engine/shapes.h"
 #include "engine/text.h"
@@ -214,7 +216,7 @@ TEST_F(Painting, ImagesLandOnTheSamePixelsWhetherCopiedOrScaled) {
     EXPECT_EQ(f.pixel(183, 400), qRgb(0, 0, 0));
 }
 
-TEST_F(Painting, TextAndRectanglesTakeTheirAlphaAndKeepSmoothEdgesOffThePixelGrid) {
+TEST_F(Painting, TextAndRectanglesTakeTheirAlphaAndRectanglesEndOnWholePixels) {
     for (double alpha : {1.0, 0.5}) {
         auto t = Text::make("HHHH", kSystemFontBold, 20);
         t->setTextColor({255, 255, 255, 255});
@@ -229,7 +231,8 @@ TEST_F(Painting, TextAndRectanglesTakeTheirAlphaAndKeepSmoothEdgesOffThePixelGri
         EXPECT_NEAR(brightest, 255 * alpha, 3) << alpha;
         stage_->remove(*t);
     }
-    // Edges on whole pixels fill whole pixels; an edge half way across a pixel covers half of it.
+    // Edges on whole pixels fill whole pixels; an edge half way across a pixel moves to the
+    // boundary the clips round it to.
     auto onGrid = white(10, 10);
     onGrid->setReferencePoint(ReferencePoint::TopLeft);
     onGrid->setPosition(10, 10);
@@ -242,8 +245,88 @@ TEST_F(Painting, TextAndRectanglesTakeTheirAlphaAndKeepSmoothEdgesOffThePixelGri
     EXPECT_NEAR(qRed(f.pixel(39, 39)), 128, 2);
     EXPECT_EQ(qRed(f.pixel(19, 20)), 0);
     EXPECT_EQ(qRed(f.pixel(40, 20)), 0);
-    EXPECT_NEAR(qRed(f.pixel(100, 30)), 128, 8);
+    EXPECT_EQ(qRed(f.pixel(100, 30)), 0);
     EXPECT_EQ(qRed(f.pixel(101, 30)), 255);
+    EXPECT_EQ(qRed(f.pixel(120, 30)), 255);
+    EXPECT_EQ(qRed(f.pixel(121, 30)), 0);
+}
+
+// Pieces meeting at an edge in points meet at one pixel edge at any scale: half-transparent
+// pieces show where a boundary pixel is left partly bare (a seam) or painted twice (overlap).
+TEST_F(Painting, PiecesMeetingInPointsMeetInWholePixelsAtEveryScale) {
+    QTemporaryDir root;
+    useDots(root);
+    struct Case {
+        double scale;
+        QPointF origin;  // window position of content (0, 0)
+    };
+    for (const Case c : {Case{1.46, {0, 0}}, Case{700.0 / 480, {166.67, 0}}, Case{1.5, {0.5, 0}},
+                         Case{4.0 / 3, {0, 0.25}}, Case{2.5, {0, 0}}, Case{0.75, {0.3, 0.6}}}) {
+        SCOPED_TRACE(c.scale);
+        stage_ = Group::make();
+        auto piece = [&](std::shared_ptr<DisplayObject> o, double x, double y) {
+            o->setReferencePoint(ReferencePoint::TopLeft);
+            o->setPosition(x, y);
+            o->setAlpha(0.5);
+            stage_->insert(o);
+        };
+        // A strip image over a rectangle, as the picker's button over its wheel, and two
+        // rectangles side by side.
+        piece(Image::make("assets/dot.png", 30, 10.3), 10.1, 20.35);
+        piece(Rectangle::make(30, 17.45, {255, 255, 255, 255}), 10.1, 30.65);
+        piece(Rectangle::make(12.7, 10, {255, 255, 255, 255}), 60.2, 20.35);
+        piece(Rectangle::make(9.9, 10, {0, 255, 0, 255}), 72.9, 20.35);
+
+        Letterbox box;
+        box.scale = c.scale;
+        box.origin = c.origin;
+        box.metrics.contentScale = c.scale;
+        QImage f(400, 200, QImage::Format_RGB32);
+        {
+            QPainter painter(&f);
+            ContentRenderer(*fonts_).render(painter, f.size(), box, *stage_);
+        }
+        // The pixel edge nearest to a content edge.
+        const auto edgeX = [&](double x) { return int(std::lround(c.origin.x() + x * c.scale)); };
+        const auto edgeY = [&](double y) { return int(std::lround(c.origin.y() + y * c.scale)); };
+        const QRgb image = f.pixel(edgeX(25), edgeY(25));
+        const QRgb white = qRgb(128, 128, 128), green = qRgb(0, 128, 0);
+        // Red or blue, by the file the scale picks.
+        EXPECT_EQ(qGreen(image), 0);
+        EXPECT_NEAR(qRed(image) + qBlue(image), 128, 2);
+
+        // Along a line of pixels: black, `first` from `from`, `second` from `meet`, black from
+        // `to`.
+        const auto expectRun = [](auto pixelAt, int from, int meet, int to, QRgb first,
+                                  QRgb second) {
+            for (int i = from - 1; i <= to; ++i) {
+                const QRgb want = i < from || i >= to ? qRgb(0, 0, 0) : i < meet ? first : second;
+                EXPECT_EQ(pixelAt(i), want) << "pixel " << i;
+            }
+        };
+        {
+            SCOPED_TRACE("down the image and the rectangle under it");
+            const int x = edgeX(25);
+            expectRun([&](int y) { return f.pixel(x, y); }, edgeY(20.35), edgeY(30.65), edgeY(48.1),
+                      image, white);
+        }
+        SCOPED_TRACE("across the two rectangles");
+        const int y = edgeY(25);
+        expectRun([&](int x) { return f.pixel(x, y); }, edgeX(60.2), edgeX(72.9), edgeX(82.8),
+                  white, green);
+    }
+}
+
+// A rectangle thinner than a pixel whose edges round to one boundary still shows, on the pixel
+// that holds its middle: device rows 21.6 to 22.2 here.
+TEST_F(Painting, AHairlineThinnerThanAPixelKeepsOnePixel) {
+    auto line = white(100, 0.3);
+    line->setReferencePoint(ReferencePoint::TopLeft);
+    line->setPosition(10, 10.8);
+    const QImage f = render();
+    EXPECT_EQ(qRed(f.pixel(40, 21)), 255);
+    EXPECT_EQ(qRed(f.pixel(40, 20)), 0);
+    EXPECT_EQ(qRed(f.pixel(40, 22)), 0);
 }
 
 }  // namespace

@@ -24,12 +24,28 @@ QTransform localToParent(const DisplayObject& o) {
     return QTransform(px.x - p0.x, px.y - p0.y, py.x - p0.x, py.y - p0.y, p0.x, p0.y);
 }
 
-// How far from 1 a scale may be and still count as drawing an image pixel for pixel.
-constexpr double kSameScale = 1e-6;
+// Whether a frame draws its box as an upright rectangle of the device, not mirrored.
+bool upright(const QTransform& t) {
+    return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
+}
 
-bool onWholePixels(const QRectF& r) {
-    auto whole = [](double v) { return std::abs(v - std::round(v)) < kSameScale; };
-    return whole(r.left()) && whole(r.top()) && whole(r.right()) && whole(r.bottom());
+// The whole pixels an upright filled piece covers: its edges rounded by the clips' rule, so that
+// pieces whose edges meet in points meet on one pixel edge at every scale, with no pixel left
+// half covered by each. A piece thinner than a pixel that rounds to nothing keeps the pixel that
+// holds its middle, so a hairline still shows.
+QRect filledPixels(const QRectF& device) {
+    QRect pixels = wholePixels(device);
+    if (pixels.width() <= 0 && device.width() > 0) {
+        const int x = static_cast<int>(std::floor(device.center().x()));
+        pixels.setLeft(x);
+        pixels.setRight(x);
+    }
+    if (pixels.height() <= 0 && device.height() > 0) {
+        const int y = static_cast<int>(std::floor(device.center().y()));
+        pixels.setTop(y);
+        pixels.setBottom(y);
+    }
+    return pixels;
 }
 
 // A one-colour shape or text drawn at an opacity looks the same as drawn opaque in its colour
@@ -103,26 +119,32 @@ void DisplayPainter::visit(const Group& group) {
 
 void DisplayPainter::visit(const Rectangle& rect) {
     if (outside(rect) || rect.fillColor().a == 0) return;
-    painter_.setTransform(transform_);
     painter_.setOpacity(1);
     const QRectF box(0, 0, rect.width(), rect.height());
     const QColor fill = toQColor(rect.fillColor(), opacity_);
+    if (!upright(transform_)) {
+        painter_.setTransform(transform_);
+        if (rect.cornerRadius() > 0) {
+            painter_.setBrush(fill);
+            painter_.drawRoundedRect(box, rect.cornerRadius(), rect.cornerRadius());
+        } else {
+            painter_.fillRect(box, fill);
+        }
+        return;
+    }
+    const QRect pixels = filledPixels(transform_.mapRect(box));
+    painter_.setTransform(QTransform());
     if (rect.cornerRadius() > 0) {
+        // Only the corners are smoothed; the straight edges lie on the pixels' edges.
         painter_.setBrush(fill);
-        painter_.drawRoundedRect(box, rect.cornerRadius(), rect.cornerRadius());
+        painter_.drawRoundedRect(QRectF(pixels), rect.cornerRadius() * transform_.m11(),
+                                 rect.cornerRadius() * transform_.m22());
         return;
     }
-    // An unrotated rectangle whose edges fall on whole pixels needs no edge smoothing: filled as
-    // whole pixels it takes the raster engine's plain fill instead of its antialiasing scanner.
-    const QRectF device = transform_.mapRect(box);
-    if (transform_.type() <= QTransform::TxScale && onWholePixels(device)) {
-        painter_.setTransform(QTransform());
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.fillRect(device.toRect(), fill);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
-        return;
-    }
-    painter_.fillRect(box, fill);
+    // Whole pixels need no edge smoothing: the raster engine's plain fill takes them.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.fillRect(pixels, fill);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void DisplayPainter::visit(const Image& image) {
@@ -130,22 +152,18 @@ void DisplayPainter::visit(const Image& image) {
     const QPixmap& pixmap = pixmaps_.get(image.path(), contentScale_);
     if (pixmap.isNull()) return;
     painter_.setOpacity(opacity_);
-    // Where the image lands pixel for pixel (an unrotated frame whose scale matches the file's
-    // resolution, as for every "@2x" file at content scale 2), it is copied at the nearest whole
-    // pixel: the raster engine then blits instead of filtering every pixel through the transform.
-    const QTransform toPixels =
-        QTransform::fromScale(image.width() / pixmap.width(), image.height() / pixmap.height()) *
-        transform_;
-    if (toPixels.type() <= QTransform::TxScale && std::abs(toPixels.m11() - 1) < kSameScale &&
-        std::abs(toPixels.m22() - 1) < kSameScale) {
-        painter_.setTransform(QTransform());
-        // Source and target both in the file's pixels: its device pixel ratio plays no part.
-        const QRect target(QPoint(qRound(toPixels.dx()), qRound(toPixels.dy())), pixmap.size());
-        painter_.drawPixmap(target, pixmap, pixmap.rect());
+    const QRectF box(0, 0, image.width(), image.height());
+    if (!upright(transform_)) {
+        painter_.setTransform(transform_);
+        painter_.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
         return;
     }
-    painter_.setTransform(transform_);
-    painter_.drawPixmap(QRectF(0, 0, image.width(), image.height()), pixmap, QRectF(pixmap.rect()));
+    // The file's pixels are drawn onto the whole pixels the image covers, by the rule the
+    // rectangles keep. Where these are as many as the file's (every "@2x" file at content scale
+    // 2), the raster engine copies them instead of filtering each through a transform; the
+    // file's device pixel ratio plays no part, source and target being in pixels.
+    painter_.setTransform(QTransform());
+    painter_.drawPixmap(filledPixels(transform_.mapRect(box)), pixmap, pixmap.rect());
 }
 
 void DisplayPainter::visit(const Text& text) {

@@ -244,9 +244,10 @@ TEST_P(VisibleScreen, SpanningAndCentredElementsLineUpWithTheVisibleScreen) {
     expectLayout();
 }
 
-// The wheel's column keeps its width, but the wheel spans the sheet: beside the column, over the
-// wheel's rows, a person sees the wheel as in its column, never the dimmed listing beneath.
-TEST_P(VisibleScreen, PickerWheelIsBackedAcrossTheVisibleScreen) {
+// The wheel's column and the "Seleccionar" button keep their width, but the sheet spans the
+// screen: beside the column, over the wheel's rows, a person sees the wheel as in its column, and
+// beside the button its bar, never the dimmed listing beneath.
+TEST_P(VisibleScreen, PickerWheelAndButtonBarAreBackedAcrossTheVisibleScreen) {
     open(RegistryTag::Tirva, {shell::firstScreen(RegistryTag::Tirva),
                               shell::moduleName(ScreenKind::Listing, RegistryTag::Tirva)});
     ASSERT_TRUE(tapText("Provincia"));
@@ -272,6 +273,19 @@ TEST_P(VisibleScreen, PickerWheelIsBackedAcrossTheVisibleScreen) {
             FrontMost front({x, y});
             state->mainGroup->accept(front);
             EXPECT_EQ(front.seen, inColumn.seen) << "at " << x << ", " << y;
+        }
+    }
+
+    const Bounds button = listing->sheet()->button()->contentBounds();
+    EXPECT_NEAR(button.width(), 320, 1e-6);
+    EXPECT_NEAR(button.yMax, b.yMin, 1e-6);
+    for (const double y : {button.yMin + 0.5, (button.yMin + button.yMax) / 2, button.yMax - 0.5}) {
+        for (const double x :
+             {left() + 0.5, std::max(left() + 0.5, button.xMin - 0.5),
+              std::min(left() + width() - 0.5, button.xMax + 0.5), left() + width() - 0.5}) {
+            FrontMost front({x, y});
+            state->mainGroup->accept(front);
+            EXPECT_EQ(front.seen, "assets/picker/button.png") << "at " << x << ", " << y;
         }
     }
 }

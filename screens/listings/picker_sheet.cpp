@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/image.h"
+#include "kit/ui/touch_backing.h"
 
 namespace zv::screens {
 
@@ -49,12 +50,14 @@ void PickerSheet::build(PickerSheetOptions options) {
     button_->setPosition(left, bottom);
     // The bar's image is one colour across: stretched behind the button over the screen, it
     // backs the bar as the wheel's background backs the wheel, and the sheet's top edge runs
-    // straight across a wide screen. It takes no touch of its own: beside the button a tap
-    // closes the sheet, as on the overlay.
+    // straight across a wide screen. Being the sheet's, it takes a tap beside the button and does
+    // nothing with it, as the gaps of a navigation bar do; only the dimmed overlay closes the
+    // sheet.
     barBacking_ = engine::Image::make(kButtonImage, button_->width(), button_->height());
     barBacking_->setReferencePoint(engine::ReferencePoint::TopLeft);
     barBacking_->setPosition(left, bottom);
     kit::spanAcross(*barBacking_, area_);
+    kit::takeEveryTouch(*barBacking_);
     insert(barBacking_);
     insert(button_);
 

@@ -288,6 +288,14 @@ TEST_P(VisibleScreen, PickerWheelAndButtonBarAreBackedAcrossTheVisibleScreen) {
             EXPECT_EQ(front.seen, "assets/picker/button.png") << "at " << x << ", " << y;
         }
     }
+    // The bar beside the button is the sheet's: a tap there neither closes it nor chooses.
+    if (button.xMin - left() > 1) {
+        const auto shown = listing->sheet();
+        p.tap(left() + 0.5, (button.yMin + button.yMax) / 2);
+        settle();
+        EXPECT_EQ(listing->sheet(), shown);
+        EXPECT_FALSE(shown->closing());
+    }
 }
 
 // The bars whose images keep the design's width (a logo, a label) and the caption bars.

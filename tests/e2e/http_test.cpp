@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <cstdint>
 #include <optional>
 
+#include "compressed_body.h"
 #include "engine/qt/platform/qt_http.h"
 #include "loopback_server.h"
 #include "qt_wait.h"
@@ -102,7 +102,7 @@ TEST(QtHttp, OnlyTheErrorOfAnHttpStatusOf400OrMoreIsAnAnswer) {
              Case{E::InternalServerError, 500, true},
              Case{E::ServiceUnavailableError, 503, true},
              Case{E::UnknownServerError, 502, true},
-             // A decompression that failed or that Qt's safety check stopped, on a 200.
+             // Another status's error, or one of Qt's own failures, on a 200.
              Case{E::UnknownContentError, 200, false},
              Case{E::ContentNotFoundError, 200, false},
              Case{E::InternalServerError, 204, false},
@@ -130,8 +130,8 @@ QByteArray deflated(const QByteArray& plain) {
     return qCompress(plain, 9).mid(4);
 }
 
-// A compressed answer is measured as it decodes, against the bound alone: Qt's own check of the
-// ratio does not refuse a long answer under it, and a stream that does not decode ends at once.
+// A compressed answer is measured as it decodes, against the bound alone: no check of the ratio
+// refuses a long answer under it, and a stream that does not decode ends at once.
 TEST(QtHttp, ACompressedAnswerIsBoundAsItDecodes) {
     // One row repeated: some 400 to 1. Hex digits: some 2 to 1, which no ratio check would stop.
     const QByteArray listing = QByteArray("<fila>HOSPITAL DE PRUEBA</fila>").repeated(400000);
@@ -171,21 +171,20 @@ TEST(QtHttp, ACompressedAnswerIsBoundAsItDecodes) {
 
 // A gzip-encoded body as a server sends it.
 QByteArray gzipped(const QByteArray& plain) {
-    z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(static_cast<qsizetype>(deflateBound(&z, plain.size())) + 32, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    z.avail_in = static_cast<uInt>(plain.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(out.size() - z.avail_out);
-    deflateEnd(&z);
-    return out;
+    return QByteArray::fromStdString(
+        testing::compressedBody(plain.toStdString(), testing::Framing::Gzip));
+}
+
+// A deflate body without zlib's wrapper, as some servers send it.
+QByteArray bareDeflated(const QByteArray& plain) {
+    return QByteArray::fromStdString(
+        testing::compressedBody(plain.toStdString(), testing::Framing::Bare));
 }
 
 // Whatever the status, a body that does not decode or that passes the bound ends the request at
-// once as a transport error; a whole page, compressed or not, is the status's answer.
+// once as a transport error; a whole page, compressed or not, is the status's answer (but under a
+// proxy's 407, which no server's answer has). The statuses are those to which Qt gives an error of
+// their own, and others that share the one code of its unnamed 4xx, or of its unnamed 5xx.
 TEST(QtHttp, AnErrorPageThatDoesNotDecodeEndsAtOnce) {
     const QByteArray page = "<html><body><h1>Not here</h1></body></html>";
     const QByteArray rows = QByteArray("<fila>HOSPITAL DE PRUEBA</fila>").repeated(400000);
@@ -204,14 +203,18 @@ TEST(QtHttp, AnErrorPageThatDoesNotDecodeEndsAtOnce) {
         {"a page", page, "", page},
         {"a gzip page", gzipped(page), "gzip", page},
         {"a deflate page", deflated(page), "deflate", page},
+        {"a bare deflate page", bareDeflated(page), "deflate", page},
         {"a small corrupt gzip", gzipHead + junk.left(64), "gzip", {}},
         {"a 4 MB corrupt gzip", gzipHead + junk, "gzip", {}},
         {"a gzip page, then corrupt", gzipped(page).chopped(8) + junk, "gzip", {}},
+        {"a gzip page cut short", gzipped(page).chopped(8), "gzip", {}},
         {"a 4 MB corrupt deflate", zlibHead + junk, "deflate", {}},
+        {"a page in a coding not asked for", page, "br", {}},
         {"a page past the bound", rows.repeated(2), "", {}},
         {"a gzip page past the bound", gzipped(rows), "gzip", {}},
     };
-    for (const int status : {200, 404, 500}) {
+    for (const int status : {200, 201, 400, 401, 402, 407, 403, 404, 405, 409, 410,
+                             418, 422, 429, 451, 500, 501, 502, 503, 504, 599}) {
         for (const Body& b : bodies) {
             SCOPED_TRACE(std::to_string(status) + ", " + b.name);
             LoopbackServer server;
@@ -226,9 +229,10 @@ TEST(QtHttp, AnErrorPageThatDoesNotDecodeEndsAtOnce) {
                 ADD_FAILURE() << "no end after 5 s";
                 continue;
             }
-            EXPECT_LT(t.elapsed(), 2000);
-            EXPECT_EQ(r->isError, b.plain.isEmpty());
-            EXPECT_TRUE(r->text == b.plain.toStdString()) << r->text.size();
+            EXPECT_LT(t.elapsed(), 1000);
+            const QByteArray read = status == 407 ? QByteArray() : b.plain;
+            EXPECT_EQ(r->isError, read.isEmpty());
+            EXPECT_TRUE(r->text == read.toStdString()) << r->text.size();
             EXPECT_EQ(r->status, status);
             EXPECT_EQ(http.pending(), 0u);
         }

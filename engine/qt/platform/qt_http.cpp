@@ -2,8 +2,8 @@
 
 #include <QNetworkRequest>
 #include <QSslCertificate>
-#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace zv::engine::qt {
 
@@ -81,24 +81,19 @@ RequestId QtHttp::get(const std::string& url, std::function<void(const HttpRespo
     QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     request.setSslConfiguration(tls_);
     request.setTransferTimeout(options_.timeoutMs);
-    // Qt refuses a compressed answer that expands past a ratio once it has decoded this much; at
-    // the bound, that refusal and ours fall together, and a legitimate compressible answer under
-    // it is read whole.
-    request.setDecompressedSafetyCheckThreshold(options_.maxAnswerBytes);
+    // Asked for by the app itself, so Qt hands the body over as it came and the decoding, with its
+    // failures, is the app's: Qt decodes only what it asked for.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     QNetworkReply* reply = manager_->get(request);
-    // Qt holds no more than this of what the text has not taken yet, compressed or not: a fast
-    // server waits for the loop instead of filling memory. The text counts decoded bytes, so an
-    // answer past the bound is stopped near it either way.
+    // Qt holds no more than this of what the text has not taken yet: a fast server waits for the
+    // loop instead of filling memory. The text counts decoded bytes, so an answer past the bound
+    // is stopped at it either way.
     reply->setReadBufferSize(kReadBufferBytes);
-    replies_[id] = Pending{reply, std::move(completion), {}};
+    replies_[id] = Pending{reply, std::move(completion), std::nullopt};
     QObject* receiver = receiver_.get();
     QObject::connect(reply, &QNetworkReply::readyRead, receiver, [this, id] { arrived(id); });
     QObject::connect(reply, &QNetworkReply::finished, receiver, [this, id] { finished(id); });
-    // Queued: Qt reports a failed decompression from inside a read, and then waits for a read
-    // that never comes instead of finishing the reply.
-    QObject::connect(
-        reply, &QNetworkReply::errorOccurred, receiver, [this, id] { failed(id); },
-        Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::errorOccurred, receiver, [this, id] { failed(id); });
     return id;
 }
 
@@ -118,25 +113,26 @@ void QtHttp::cancel(RequestId id) {
 
 bool QtHttp::take(Pending& pending) {
     QNetworkReply& reply = *pending.reply;
-    if (pending.text.empty()) {
-        // An announced length past the bound is refused before any of it is read; one within it
-        // is made room for at once, so the text is never moved while it grows.
+    if (!pending.body) {
+        // An announced length past the bound is refused before any of it is read.
         bool known = false;
         const qint64 announced =
             reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > options_.maxAnswerBytes) return false;
-        if (known && announced > 0) pending.text.reserve(static_cast<std::size_t>(announced));
+        // A coding the app did not ask for cannot be read.
+        const auto coding =
+            BodyDecoder::codingOf(reply.rawHeader("Content-Encoding").toStdString());
+        if (!coding) return false;
+        pending.body.emplace(*coding, static_cast<std::size_t>(options_.maxAnswerBytes));
+        // A plain body's length is its text's: room for it is made at once, so the text is never
+        // moved while it grows.
+        if (*coding == BodyDecoder::Coding::Identity && known && announced > 0) {
+            pending.body->reserve(static_cast<std::size_t>(announced));
+        }
     }
-    // For a compressed answer, Qt counts what the arrived part decodes to.
-    const qint64 available = reply.bytesAvailable();
-    if (available <= 0) return true;
-    const auto have = static_cast<qint64>(pending.text.size());
-    if (available > options_.maxAnswerBytes - have) return false;
-    pending.text.resize(static_cast<std::size_t>(have + available));
-    const qint64 read = reply.read(pending.text.data() + have, available);
-    pending.text.resize(static_cast<std::size_t>(have + std::max<qint64>(read, 0)));
-    // A read fails when what arrived does not decode.
-    return read >= 0;
+    if (reply.bytesAvailable() <= 0) return true;
+    const QByteArray arrived = reply.readAll();
+    return pending.body->feed(std::string_view(arrived.constData(), arrived.size()));
 }
 
 void QtHttp::arrived(RequestId id) {
@@ -148,9 +144,7 @@ void QtHttp::failed(RequestId id) {
     auto it = replies_.find(id);
     if (it == replies_.end()) return;
     // The error of an HTTP status comes just before the reply finishes, with the text. Any other
-    // error, whatever the status, ends the request now: Qt finishes no reply whose body stopped
-    // decoding while the rest of it waits on the wire. (Only a 4xx that Qt does not name shares
-    // its code, UnknownContentError, with a failed decompression; its page is left to the finish.)
+    // error, whatever the status, ends the request now.
     if (!isHttpAnswer(it->second.reply->error(), statusOf(*it->second.reply))) fail(it);
 }
 
@@ -165,8 +159,9 @@ void QtHttp::finished(RequestId id) {
     Pending pending = release(it);
     HttpResponse response;
     response.status = statusOf(*pending.reply);
-    response.isError = !isHttpAnswer(pending.reply->error(), response.status) || !take(pending);
-    if (!response.isError) response.text = std::move(pending.text);
+    response.isError = !isHttpAnswer(pending.reply->error(), response.status) || !take(pending) ||
+                       !pending.body->ended();
+    if (!response.isError) response.text = pending.body->takeText();
     complete(pending, std::move(response));
 }
 
@@ -180,9 +175,8 @@ void QtHttp::complete(Pending& pending, HttpResponse response) {
 bool isHttpAnswer(QNetworkReply::NetworkError error, int httpStatus) {
     if (httpStatus == 0) return false;
     if (error == QNetworkReply::NoError) return true;
-    // Qt's own failures, such as a decompression that failed or that its safety check stopped,
-    // come with another code than the status's (but on a 4xx that Qt does not name); and so do
-    // network, proxy and protocol errors, which mean that no whole answer came.
+    // Network, proxy and protocol errors come with another code than the status's, and mean that
+    // no whole answer came. (Qt decodes no body here, so a failed decoding is never among them.)
     return error == errorOfStatus(httpStatus);
 }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/qt/platform/body_decoder.h"
 #include "engine/qt/platform/deliver.h"
 #include "engine/services.h"
 
@@ -19,15 +21,17 @@ struct HttpOptions {
     // A request that receives nothing for this long ends as a transport error.
     int timeoutMs = 30000;
     // An answer longer than this is not read: the request ends as a transport error. A compressed
-    // answer is measured as it decodes.
+    // answer is measured as it decodes, and stopped as soon as it passes.
     std::int64_t maxAnswerBytes = std::int64_t{64} << 20;
 };
 
-// GET with QNetworkAccessManager: no headers or body of the app's own, certificates verified,
-// redirects followed only on the same origin, the answer's text whatever its status code; only a
-// failure to get an answer, an answer past the bound or that does not decode, or a redirect to
-// another origin, is a transport error, and it ends the request at once. The text is taken from
-// the network as it arrives, into the one string that the completion receives.
+// GET with QNetworkAccessManager: no body and no header of the app's own but the compressions it
+// decodes, certificates verified, redirects followed only on the same origin, the answer's text
+// whatever its status code; only a failure to get an answer, an answer past the bound or that does
+// not decode, or a redirect to another origin, is a transport error, and it ends the request at
+// once. The body is decoded here rather than by Qt, which reports a body that does not decode with
+// the code of some statuses' own error; it is taken from the network as it arrives, into the one
+// string that the completion receives.
 class QtHttp : public Http {
   public:
     QtHttp(HttpOptions options, Deliver deliver);
@@ -45,10 +49,11 @@ class QtHttp : public Http {
     struct Pending {
         QNetworkReply* reply = nullptr;
         std::function<void(const HttpResponse&)> completion;
-        std::string text;  // what has arrived so far
+        // What has arrived so far, decoded; made once the answer's headers are in.
+        std::optional<BodyDecoder> body;
     };
-    // Moves what the reply holds into the request's text; false once the text would pass the
-    // bound.
+    // Moves what the reply holds into the request's text; false once the body would pass the
+    // bound or does not decode.
     bool take(Pending& pending);
     void arrived(RequestId id);
     void failed(RequestId id);

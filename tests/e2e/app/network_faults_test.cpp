@@ -124,6 +124,10 @@ AppDriverOptions pastTheBound(std::string path = "/fault/stream-8") {
 
 constexpr int kPromptlyMs = 1000;
 
+std::string faultName(const ::testing::TestParamInfo<NetworkFault>& info) {
+    return info.param.name;
+}
+
 AppDriverOptions untrusted() {
     AppDriverOptions o;
     o.scheme = "https";
@@ -158,7 +162,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NetworkFault{"GzipBomb", fault("/fault/gzip-1024@establecimiento"),
                                    nameSearch(), kPromptlyMs},
                       NetworkFault{"UntrustedCertificate", untrusted()}),
-    [](const auto& info) { return info.param.name; });
+    faultName);
+
+// An error page whose gzip stops decoding, under the 4xx statuses that Qt names no error of their
+// own for: their error's code is the one that Qt would give a failed decoding.
+NetworkFault corruptGzipUnder(int status) {
+    const std::string code = std::to_string(status);
+    return {"CorruptGzipUnder" + code, fault("/fault/gzip-corrupt-" + code + "@establecimiento"),
+            nameSearch(), kPromptlyMs};
+}
+
+INSTANTIATE_TEST_SUITE_P(UnnamedStatuses, NetworkFaults,
+                         ::testing::Values(corruptGzipUnder(402), corruptGzipUnder(422),
+                                           corruptGzipUnder(429), corruptGzipUnder(451)),
+                         faultName);
 
 // A compressed answer far longer than its bytes on the wire is still an answer when it decodes
 // within the bound: 12 MB of listing from some 70 kB.

@@ -1,7 +1,7 @@
 // xmlcat [FILE]: reads an XML text from FILE (or standard input when FILE is absent or "-") and
-// prints its simplified value as JSON; "null" when the text holds no element. Exit codes: 0 on
-// success, 1 when the text is empty or does not parse (the reader's message goes to standard
-// error), 2 when the input cannot be read.
+// prints its simplified value as JSON. Exit codes: 0 on success, 1 when the text is one the app
+// reads as unreadable: empty, holding no element, or not parsing (the reader's message goes to
+// standard error), 2 when the input cannot be read.
 
 #include <fstream>
 #include <iostream>
@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: xmlcat [FILE]\n"
     "Prints an XML answer (FILE, or standard input when FILE is absent or \"-\") as the app's\n"
-    "reader simplifies it, in JSON; \"null\" when the text holds no element.\n"
-    "Exits 0 when it printed, 1 when the text is empty or does not parse, 2 when the input\n"
-    "cannot be read.\n";
+    "reader simplifies it, in JSON.\n"
+    "Exits 0 when it printed, 1 when the app reads the text as unreadable (empty, holding no\n"
+    "element, or not parsing), 2 when the input cannot be read.\n";
 
 std::optional<std::string> ReadAll(std::istream& in) {
     std::ostringstream buffer;
@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!parsed.value) {
-        std::cout << "null\n";
-        return 0;
+        std::cerr << "xmlcat: the text holds no element; the app reads such an answer as "
+                     "unreadable\n";
+        return 1;
     }
     std::cout << zv::kit::toJson(parser.simplify(*parsed.value)) << "\n";
     return 0;

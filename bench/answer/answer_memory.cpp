@@ -7,10 +7,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bench/offscreen.h"
 #include "engine/qt/platform/qt_http.h"
@@ -18,6 +21,17 @@
 #include "kit/request/request_channel.h"
 
 namespace {
+
+constexpr const char* kUsage = "usage: answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]\n";
+
+// The answer bound in whole megabytes, from 1 MB to 1 TB; none for anything else.
+std::optional<std::int64_t> boundBytes(std::string_view text) {
+    std::int64_t mb = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mb);
+    if (ec != std::errc() || end != text.data() + text.size() || mb < 1 || mb > (1 << 20))
+        return std::nullopt;
+    return mb << 20;
+}
 
 long statusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -45,13 +59,22 @@ class NetworkPlatform : public zv::engine::testing::HeadlessPlatform {
 int main(int argc, char** argv) {
     // Before Qt, which cannot start without a display on its default platform.
     if (argc < 3 || argc > 5) {
-        std::cerr << "usage: answer_memory URL_BASE RESOURCE [QUERY [BOUND_MB]]\n";
+        std::cerr << kUsage;
         return 2;
+    }
+    zv::engine::qt::HttpOptions options;
+    if (argc > 4) {
+        const auto bound = boundBytes(argv[4]);
+        if (!bound) {
+            std::cerr << "answer_memory: BOUND_MB must be a whole number from 1 to 1048576, not \""
+                      << argv[4] << "\"\n"
+                      << kUsage;
+            return 2;
+        }
+        options.maxAnswerBytes = *bound;
     }
     zv::bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);  // the headless platform measures text with Qt's fonts
-    zv::engine::qt::HttpOptions options;
-    if (argc > 4) options.maxAnswerBytes = std::atoll(argv[4]) << 20;
     NetworkPlatform platform(options);
     zv::kit::RequestChannel channel(platform.engine(), argv[1]);
     std::cout << "before: VmHWM " << statusKb("VmHWM:") << " kB\n";

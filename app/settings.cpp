@@ -136,6 +136,7 @@ std::string apply(Settings& s, const std::string& name, const std::string& value
         if (!parseWindow(value, s.windowWidth, s.windowHeight))
             return "the window size is WIDTHxHEIGHT";
     } else if (name == "screenshot") {
+        if (value.empty()) return "the screenshot needs a file (--screenshot=FILE)";
         s.screenshotFile = value;
     } else if (name == "screenshot-after") {
         const auto r =

@@ -134,6 +134,7 @@ TEST(AppSettings, AWordThatIsNoOptionIsRefused) {
         {{"-h", "stray"}, "unknown argument \"stray\""},
         {{"--screenshot-after=5"}, "--screenshot-after needs --screenshot=FILE"},
         {{"--screenshot-after=5", "--screenshot=shot.png"}, ""},
+        {{"--screenshot="}, "the screenshot needs a file (--screenshot=FILE)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readSettings({}, c.arguments, "/src").error, c.error) << c.arguments.back();

@@ -31,8 +31,8 @@ struct PickerSheetOptions {
 // slide up from below the screen as it opens and back down as it closes; it removes itself when
 // the closing slides end. The sheet takes every touch that reaches it, whatever the overlay's
 // alpha, from the moment it is made until it is gone, so nothing beneath responds while it opens
-// or closes; a tap on the overlay closes it without a choice. It must not
-// outlive the engine it was made with.
+// or closes; a tap on the overlay closes it without a choice. It must not outlive the engine it
+// was made with.
 class PickerSheet : public engine::Group {
     struct Token {};
 

@@ -33,13 +33,6 @@ void pressEscape(AppDriver& app) {
     escapeEvent(app, QEvent::KeyRelease);
 }
 
-QLineEdit* nameField(AppDriver& app) {
-    for (auto* field : app.platform().window().findChildren<QLineEdit*>()) {
-        if (field->isVisible()) return field;
-    }
-    return nullptr;
-}
-
 std::vector<std::string> openMessages(const AppDriver& app) {
     std::vector<std::string> messages;
     for (const auto& alert : app.openAlerts()) messages.push_back(alert.message);
@@ -94,7 +87,7 @@ TEST_P(AlertBackKey, OneEscapeClosesTheAlertAndTheScreenStays) {
     EXPECT_EQ(openMessages(app), std::vector<std::string>{});
     EXPECT_EQ(back.phases, std::vector<KeyPhase>{});
     EXPECT_EQ(app.currentScreen(), c.screen);
-    if (QLineEdit* field = nameField(app)) {
+    if (QLineEdit* field = app.shownField()) {
         EXPECT_EQ(field->text(), "zzzz");
     }
 
@@ -143,8 +136,8 @@ TEST(AlertQueueBackKey, OneEscapeClosesOnlyTheFirstOfTwo) {
         EXPECT_EQ(openMessages(app), std::vector<std::string>{});
         EXPECT_EQ(back.phases, std::vector<KeyPhase>{});
         EXPECT_EQ(app.currentScreen(), "buscarTirvaScene");
-        ASSERT_TRUE(nameField(app));
-        EXPECT_EQ(nameField(app)->text(), "zzzz");
+        ASSERT_TRUE(app.shownField());
+        EXPECT_EQ(app.shownField()->text(), "zzzz");
     }
 }
 

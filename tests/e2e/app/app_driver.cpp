@@ -221,15 +221,19 @@ void AppDriver::pressBackKey() {
     QCoreApplication::processEvents();
 }
 
-bool AppDriver::typeInto(std::size_t index, const std::string& text, bool submit) {
+QLineEdit* AppDriver::shownField(std::size_t index) const {
     std::vector<QLineEdit*> fields;
     for (auto* field : platform_->window().findChildren<QLineEdit*>()) {
         if (field->isVisible()) fields.push_back(field);
     }
     std::sort(fields.begin(), fields.end(),
               [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
-    if (index >= fields.size()) return false;
-    QLineEdit* field = fields[index];
+    return index < fields.size() ? fields[index] : nullptr;
+}
+
+bool AppDriver::typeInto(std::size_t index, const std::string& text, bool submit) {
+    QLineEdit* field = shownField(index);
+    if (!field) return false;
     field->setFocus();
     QTest::keyClicks(field, QString::fromStdString(text));
     if (submit) QTest::keyClick(field, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,8 @@ class AppDriver {
     // Turns the open picker wheel until it shows the label in its middle.
     bool turnPickerTo(const std::string& label);
     void pressBackKey();
+    // The `index`-th one-line text field on show, from the top; null when there are fewer.
+    QLineEdit* shownField(std::size_t index = 0) const;
     // Types into the `index`-th one-line text field on show (from the top), key by key, and
     // presses return when asked.
     bool typeInto(std::size_t index, const std::string& text, bool submit = false);

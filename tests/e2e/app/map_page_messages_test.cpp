@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "app/road_steps.h"
 #include "qt_messages.h"
 
@@ -27,9 +29,14 @@ TEST(MapPageMessages, TheFirstMapPrintsNoneOfQtsOwnInformation) {
                           tap("Buscar"), screen("detailMinisterioScene"), map("Mapa")}) {
         ASSERT_TRUE(walk(app, s)) << describe(s);
     }
-    // The engine reports as it starts and as the page loads.
-    app.waitFor([] { return false; }, 3000);
+    // The engine reports as it starts, before the page's document comes in with its title.
     ASSERT_TRUE(webEngineLoaded());
+    QWidget* view = nullptr;
+    for (auto* w : app.platform().window().findChildren<QWidget*>()) {
+        if (w->inherits("QWebEngineView")) view = w;
+    }
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(app.waitFor([&] { return view->property("title").toString() == "Mapa"; }, 30000));
     for (const auto& m : messages.taken()) {
         const bool qtsOwnInformation =
             (m.type == QtDebugMsg || m.type == QtInfoMsg) && m.category.rfind("qt.", 0) == 0;

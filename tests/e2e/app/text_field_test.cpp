@@ -83,24 +83,17 @@ void expectATapToFocus(AppDriver& app, QWidget& field, const std::function<QStri
     EXPECT_EQ(text(), "abc");
 }
 
-QLineEdit* nameField(AppDriver& app) {
-    for (auto* field : app.platform().window().findChildren<QLineEdit*>()) {
-        if (field->isVisible()) return field;
-    }
-    return nullptr;
-}
-
 bool openNameSearch(AppDriver& app) {
     return app.failure().empty() && app.openFromHome("TIRVA") && app.waitForScreen("tirvaScene") &&
            app.waitUntilQuiet() && app.tapText("Buscar Establecimiento") &&
-           app.waitForScreen("buscarTirvaScene") && app.waitUntilQuiet() && nameField(app);
+           app.waitForScreen("buscarTirvaScene") && app.waitUntilQuiet() && app.shownField();
 }
 
 TEST(TextFields, AFingerOnTheNameFieldFocusesItAndTheAppHearsNothing) {
     AppDriver app;
     ASSERT_TRUE(openNameSearch(app)) << app.failure();
     auto& window = app.platform().window();
-    QLineEdit* field = nameField(app);
+    QLineEdit* field = app.shownField();
     ASSERT_FALSE(field->hasFocus());
     expectATapToFocus(app, *field, [&] { return field->text(); });
 
@@ -118,7 +111,7 @@ TEST(TextFields, OneEscapeWhileTypingGoesBackOnce) {
     AppDriver app;
     ASSERT_TRUE(openNameSearch(app)) << app.failure();
     auto& window = app.platform().window();
-    QLineEdit* field = nameField(app);
+    QLineEdit* field = app.shownField();
     // A click as the window system delivers it: to the field under the pointer.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, middleOf(*field));
     ASSERT_TRUE(field->hasFocus());

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <cmath>
 #include <optional>
 
 #include "app/app_start.h"
@@ -245,8 +246,13 @@ TEST(DetailScreenOnQt, TheMapsPinAndLabelStayClearOfTheOfflinePanel) {
         for (const QSize size : {QSize(900, 960), QSize(640, 1300), QSize(960, 1440), start}) {
             app.platform().window().resize(size);
             ASSERT_TRUE(testing::waitUntil([&] { return app.platform().window().size() == size; }));
-            // The page follows a moment later: let it take the new size first.
-            testing::waitUntil([] { return false; }, 300);
+            // The page follows a moment later: it has taken the new scale once its pixel ratio
+            // is the view's zoom.
+            ASSERT_TRUE(testing::waitUntil([&] {
+                const double ratio =
+                    testing::evaluate(*view->page(), "window.devicePixelRatio").toDouble();
+                return std::abs(ratio - view->zoomFactor()) < 1e-6;
+            }));
             testing::waitUntil([&] {
                 fault = faultOf(pinAndPanel(*view->page()), title);
                 return fault.empty();
